@@ -1,0 +1,5 @@
+#include <cstdio>
+
+int main() {
+    std::puts("Dugout is built, but there is no game to start yet.");
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// Small values that outlive a run, in one file of the data folder. A change is written at once; a write that fails is
+// logged and tried again with the next change or Save. A value read as another type gives the fallback.
+namespace engine::Preferences {
+
+bool HasKey(const std::string& key);
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = "");
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+
+void Save();
+// Forgets what was read, so that the next use reads the file again.
+void Reload();
+
+}  // namespace engine::Preferences
