@@ -1,0 +1,7 @@
+#pragma once
+
+// What a final rank adds to a club's assets.
+class ClubAssetLogic {
+public:
+    static float GetLastLeagueRate(int rank);
+};
