@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/Handle.h"
+#include "framework/core/Singleton.h"
+
+class BattlePlayer;
+class NPCPlayer;
+
+// The registry of non-player players, and of the match wrapper that every player (the user too) reuses from match to
+// match.
+class NpcPlayerManager : public Singleton<NpcPlayerManager> {
+public:
+    // Creates the players of the player table that are not registered yet.
+    void Init();
+    // Puts the players into their clubs.
+    void LoadConfig();
+    void AddUserPlayer();
+    void AddIntoBattlePlayer(std::shared_ptr<BattlePlayer> player);
+
+    engine::Ptr<NPCPlayer> GetNpcPlayer(int playerId) const;
+    // The player's wrapper, cleared for a new match.
+    engine::Ptr<BattlePlayer> GetBattlePlayer(int playerId);
+
+    void ExchangeClub(int firstPlayerId, int secondPlayerId);
+
+    void Clear();
+    void Logout() { Clear(); }
+    void Dispose() { Clear(); }
+
+private:
+    std::unordered_map<int, std::shared_ptr<NPCPlayer>> _dic;
+    std::unordered_map<int, std::shared_ptr<BattlePlayer>> _battlePlayers;
+};
