@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Signal.h"
+#include "game/save/ISaveObject.h"
+
+// The objects that wait to be written. However often one is added in a frame, it is written once.
+// One that fails stays dirty and is tried again later; it does not keep the others from being written.
+class SaveQueue {
+public:
+    static constexpr double RetrySeconds = 5;
+
+    // Called when writing begins to fail, and not again until everything has been written.
+    engine::Signal<> Failing;
+
+    void Add(ISaveObject& object);
+    // Forgets the object's request.
+    void Remove(ISaveObject& object);
+    void Clear();
+
+    // Writes what is due. `held`, if any, keeps waiting.
+    void Update(const ISaveObject* held = nullptr);
+    // The same, without waiting for the time of a retry.
+    void Flush(const ISaveObject* held = nullptr);
+
+private:
+    struct Entry {
+        ISaveObject* Object = nullptr;
+        double RetryAt = 0;  // 0 until it has failed
+    };
+
+    void Write(const ISaveObject* held, double dueBy);
+
+    std::vector<Entry> _entries;
+    bool _failing = false;
+};

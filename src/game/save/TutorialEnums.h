@@ -1,0 +1,18 @@
+#pragma once
+
+namespace TutorialEnums {
+
+// The steps of the guided tutorial. Saves store these numbers.
+enum class TutorialId {
+    Train = 0,
+    RoutineTrain = 1,
+    GameStart = 2,
+    ClubEnter = 3,
+    NextBtn = 4,
+    TrainMessage = 5,
+    BattleStart = 6,
+    BattleEnd = 7,
+    TutorialEnd = 8,
+};
+
+}  // namespace TutorialEnums
