@@ -8,7 +8,7 @@
 #include "engine/Task.h"
 #include "framework/core/Singleton.h"
 #include "game/save/ISaveObject.h"
-#include "services/game-layer/AppEventConst.h"
+#include "services/game-layer/analytics/AppEventConst.h"
 
 class Season;
 class UserAbilityManager;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+// The places where the game offers a rewarded video.
+struct VideoConfig {
+    enum class VideoId {
+        SaveExpand,
+        Treatment,
+        PowerRecovery,
+        SkillTrain,
+        SeasonCd,
+        DoubleSkillExp,
+        LosAngelesTrain,
+        CoachCollectiveTalk,
+        CoachLockerRoomRiot,
+        VersusRefreshScout,
+        VersusSponsor,
+        VersusPowerRecovery,
+    };
+
+    // The placement's name, which ad reports carry as "from".
+    static std::string Name(VideoId id) {
+        static constexpr std::array Names{
+            "SaveExpand",     "Treatment",           "PowerRecovery",       "SkillTrain",          "SeasonCd",
+            "DoubleSkillExp", "LosAngelesTrain",     "CoachCollectiveTalk", "CoachLockerRoomRiot", "VersusRefreshScout",
+            "VersusSponsor",  "VersusPowerRecovery",
+        };
+        return Names.at(static_cast<std::size_t>(id));
+    }
+};
