@@ -37,6 +37,7 @@ protected:
     virtual void WhenDestroyed() {}
 
 private:
+    friend class DeferredCreation;
     friend class SceneObject;
     friend class Scene;
 

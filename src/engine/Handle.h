@@ -48,10 +48,6 @@ public:
 
     std::weak_ptr<const void> Lifetime() const { return _lifetime; }
 
-protected:
-    // Makes every handle empty ahead of the destructor.
-    void EndLifetime() { _lifetime.reset(); }
-
 private:
     std::shared_ptr<const void> _lifetime = std::make_shared<char>();
 };

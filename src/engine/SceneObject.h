@@ -117,7 +117,8 @@ private:
 };
 
 // Holds back the creation hooks of the components added during its life, so that a template or a scene can bind all
-// fields first. Finish() then creates them in the order added, and enables them after that.
+// fields first. Finish() then creates them in the order added, and enables them after that; inside another deferral it
+// leaves that to the outer one.
 class DeferredCreation {
 public:
     DeferredCreation();

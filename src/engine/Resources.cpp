@@ -1,0 +1,39 @@
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/Files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::deque<fs::path>& Folders() {
+    static std::deque<fs::path> folders{DUGOUT_ASSETS, DUGOUT_BUILT_ASSETS};
+    return folders;
+}
+
+}  // namespace
+
+std::optional<fs::path> Resources::Find(std::string_view name) {
+    const fs::path relative(name);
+    if (relative.is_absolute() || std::ranges::find(relative, "..") != relative.end()) return std::nullopt;
+    for (const auto& folder : Folders()) {
+        std::error_code unreadable;
+        if (auto path = folder / relative; fs::is_regular_file(path, unreadable)) return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::Load(std::string_view name) {
+    const auto path = Find(name);
+    return path ? Files::Read(*path) : std::nullopt;
+}
+
+void Resources::AddFolder(fs::path folder) {
+    Folders().push_front(std::move(folder));
+}
+
+}  // namespace engine
