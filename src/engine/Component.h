@@ -32,6 +32,8 @@ protected:
     // Once, before the first Update.
     virtual void WhenStarted() {}
     virtual void WhenDisabled() {}
+    // A child has come, gone, moved, or been switched on or off. Only for taking note: it must not change the scene.
+    virtual void WhenChildrenChange() {}
     virtual void WhenFocusChanges(bool /*focused*/) {}
     virtual void WhenQuitting() {}
     virtual void WhenDestroyed() {}

@@ -27,12 +27,17 @@ void SceneObject::TreeChanged() {
     ++treeVersion;
 }
 
+void SceneObject::ChildrenChanged() {
+    TreeChanged();
+    for (const auto& component : _components) component->WhenChildrenChange();
+}
+
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     if (!parent) parent = &Root();
     auto& object = *parent->_children.emplace_back(new SceneObject(std::move(name)));
     object._parent = parent;
     object._activeInHierarchy = parent->_activeInHierarchy;
-    TreeChanged();
+    parent->ChildrenChanged();
     return object;
 }
 
@@ -52,6 +57,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     }
     parent->_children.push_back(Detach());
     _parent = parent;
+    parent->ChildrenChanged();
     FollowActivity();
 }
 
@@ -60,7 +66,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     const auto place = siblings.begin() + SiblingIndex();
     auto self = std::move(*place);
     siblings.erase(place);
-    TreeChanged();
+    _parent->ChildrenChanged();
     return self;
 }
 
@@ -103,7 +109,7 @@ Ptr<SceneObject> SceneObject::FindDeep(std::string_view name) const {
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    TreeChanged();
+    _parent->ChildrenChanged();
     FollowActivity();
 }
 

@@ -99,6 +99,7 @@ private:
     // The unnamed parent of the top-level objects.
     static SceneObject& Root();
     static void TreeChanged();
+    void ChildrenChanged();
 
     std::vector<Handle<Component>> ComponentsOfTree(bool includeInactive) const;
     void CollectComponents(bool includeInactive, std::vector<Handle<Component>>& into) const;
