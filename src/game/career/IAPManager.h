@@ -29,5 +29,4 @@ private:
 
     // A failed spend is repeated under the same id, so that the wallet cannot charge it twice.
     std::map<IAPOperation, std::string> _pendingIds;
-    int _spendsUnderWay = 0;
 };

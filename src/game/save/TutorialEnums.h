@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace TutorialEnums {
 
 // The steps of the guided tutorial. Saves store these numbers.
@@ -14,5 +17,7 @@ enum class TutorialId {
     BattleEnd = 7,
     TutorialEnd = 8,
 };
+
+std::optional<TutorialId> FromName(std::string_view name);
 
 }  // namespace TutorialEnums

@@ -34,5 +34,4 @@ public:
 
 private:
     void Store(int progress);
-    void Publish(bool wasComplete);
 };

@@ -9,7 +9,8 @@ class Club;
 class PlayerBattle;
 
 // What the place that checks an achievement hands to its rule.
-using AchievementArgument = std::variant<std::monostate, bool, int, double, BattlePlayer*, PlayerBattle*, Club*>;
+using AchievementArgument =
+    std::variant<std::monostate, bool, int, double, const BattlePlayer*, const PlayerBattle*, const Club*>;
 
 // The rules that measure the career and move an achievement's progress. A row names its rule in the column `script`.
 class AchievementLogic {

@@ -1,0 +1,54 @@
+#include "game/save/GameSave.h"
+
+#include <stdexcept>
+
+#include "engine/Files.h"
+
+using namespace engine;
+
+GameSave::GameSave() {
+    _init();
+}
+
+void GameSave::_init() {
+    InitFile();
+}
+
+void GameSave::InitFile() {
+    dirPath = RecordLogic::MakeDir("");
+    CreateDirectory(dirPath);
+    configPath = "SaveConfig.json";
+    CreateFile(dirPath / configPath);
+    externalDirPath = dirPath;
+}
+
+void GameSave::DeleteFile(const std::string& name) const {
+    std::filesystem::remove(dirPath / name);
+}
+
+void GameSave::CreateDirectory(const std::filesystem::path& path) {
+    RecordLogic::CreateDirectory(path);
+}
+
+void GameSave::CreateFile(const std::filesystem::path& path) {
+    RecordLogic::CreateFile(path);
+}
+
+void GameSave::WriteEnciphered(const std::string& path, const std::string& text) const {
+    Log::Info("user path 1: " + (externalDirPath / path).string());
+    RecordLogic::WriteFile(externalDirPath / path, RecordLogic::Encipher(text));
+}
+
+std::optional<std::string> GameSave::ReadEnciphered(const std::string& path) const {
+    Log::Info("GetEncrptedData-------------------1 path ： " + path);
+    Log::Info("user path 2: " + (externalDirPath / path).string());
+    if (const auto bytes = Files::Read(externalDirPath / path)) return RecordLogic::Decipher(*bytes);
+    // Most installations have no such file, so this is not counted as a failure.
+    Log::Error("Catch Exception: there is no file " + path);
+    return std::nullopt;
+}
+
+std::string GameSave::ReadPlain(const std::string& path) const {
+    if (auto text = Files::Read(dirPath / path)) return *text;
+    throw std::runtime_error("There is no file " + path);
+}

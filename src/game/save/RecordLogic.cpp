@@ -1,0 +1,118 @@
+#include "game/save/RecordLogic.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Preferences.h"
+#include "framework/core/DesEncryptor.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view Ending = ".json";
+
+fs::path BaseDir() {
+    return Application::DataFolder() / "GameSave";
+}
+
+}  // namespace
+
+fs::path RecordLogic::MakeDir(const std::string& dir) {
+    return dir.empty() ? BaseDir() : BaseDir() / dir;
+}
+
+fs::path RecordLogic::MakeFileDir(const std::string& dir, const std::string& file) {
+    return MakeFileDirWithoutExt(dir, file) += Ending;
+}
+
+fs::path RecordLogic::MakeFileDirWithoutExt(const std::string& dir, const std::string& file) {
+    return MakeDir(dir) / file;
+}
+
+std::string RecordLogic::GetTag(const std::string& dir, const std::string& file) {
+    std::string flatDir = dir;
+    std::replace_if(
+        flatDir.begin(), flatDir.end(), [](char c) { return c == '/' || c == '\\'; }, '_');
+    return "_M_" + flatDir + "_" + file + "_";
+}
+
+bool RecordLogic::IsFileExists(const std::string& dir, const std::string& file) {
+    return fs::is_regular_file(MakeFileDir(dir, file));
+}
+
+void RecordLogic::CreateDirectory(const fs::path& path) {
+    Files::CreateFolder(path);
+}
+
+void RecordLogic::CreateFile(const fs::path& path) {
+    if (!fs::exists(path)) Files::Write(path, "");
+}
+
+void RecordLogic::DeleteFile(const std::string& dir, const std::string& file) {
+    fs::remove(MakeFileDir(dir, file));
+}
+
+void RecordLogic::WriteFile(const fs::path& path, std::string_view bytes) {
+    Files::Write(path, bytes);
+}
+
+std::optional<std::vector<std::string>> RecordLogic::ListDir(const std::string& dir) {
+    if (!fs::is_directory(MakeDir(dir))) return std::nullopt;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(MakeDir(dir))) {
+        if (entry.is_regular_file() && entry.path().extension() == Ending) names.push_back(entry.path().stem());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int RecordLogic::_GetFileCount(const fs::path& folder) {
+    const auto isFile = [](const fs::directory_entry& entry) { return entry.is_regular_file(); };
+    return static_cast<int>(std::count_if(fs::recursive_directory_iterator(folder), {}, isFile));
+}
+
+void RecordLogic::DeleteDir(const std::string& dir) {
+    fs::remove_all(MakeDir(dir));
+}
+
+void RecordLogic::ClearAllStorage() {
+    const fs::path root = BaseDir();
+    if (fs::is_symlink(root)) {
+        fs::remove(root);
+        Files::CreateFolder(root);
+    }
+    if (!fs::is_directory(root)) return;
+    const std::vector<fs::path> entries(fs::directory_iterator(root), {});
+    for (const fs::path& entry : entries) fs::remove_all(entry);
+}
+
+std::string RecordLogic::EncryOpenId(const std::string& openId) {
+    std::string kept = openId;
+    std::erase_if(kept, [](unsigned char c) { return !std::isalnum(c); });
+    return kept;
+}
+
+std::string RecordLogic::Encipher(const std::string& text) {
+    return Narvo::DesEncryptor::Encrypt(text);
+}
+
+std::string RecordLogic::Decipher(const std::string& bytes) {
+    return Narvo::DesEncryptor::DecryptToString(bytes);
+}
+
+std::optional<std::string> RecordLogic::Read(const std::string& dir, const std::string& file) {
+    return Files::Read(MakeFileDir(dir, file));
+}
+
+bool RecordLogic::IsMarked(const std::string& dir, const std::string& file) {
+    return Preferences::GetInt(GetTag(dir, file)) != 0;
+}
+
+void RecordLogic::WriteMessagePack(const std::string& dir, const std::string& file, const std::string& bytes) {
+    WriteFile(MakeFileDir(dir, file), bytes);
+    if (!IsMarked(dir, file)) Preferences::SetInt(GetTag(dir, file), 1);
+}
