@@ -39,10 +39,10 @@ float Evaluate(Ease ease, float time) {
     return std::ranges::find(Curves, ease, &Curve::Kind)->At(time);
 }
 
-Ease ParseEase(std::string_view name) {
+void ParseValue(std::string_view name, Ease& ease) {
     const Curve* curve = std::ranges::find(Curves, name, &Curve::Name);
-    if (curve == std::end(Curves)) throw std::runtime_error("unknown ease '" + std::string(name) + "'");
-    return curve->Kind;
+    if (curve == std::end(Curves)) throw std::invalid_argument("unknown ease '" + std::string(name) + "'");
+    ease = curve->Kind;
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, OutQuint, InOutS
 // How far a movement has come when `time` (0 to 1) of its duration has passed.
 float Evaluate(Ease ease, float time);
 
-// The ease that a template names. Throws for an unknown name.
-Ease ParseEase(std::string_view name);
+// Reads the ease that a template names.
+void ParseValue(std::string_view name, Ease& ease);
 
 }  // namespace engine

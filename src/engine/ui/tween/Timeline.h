@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/ui/Color.h"
 #include "engine/ui/tween/Tween.h"
 
 // What a Tween names. Only the makers of new kinds of tween need this header.
@@ -62,6 +63,15 @@ private:
     bool _killed = false;
 };
 
+template <class T>
+T Mix(T from, T to, float share) {
+    return from + (to - from) * share;
+}
+
+inline Color Mix(Color from, Color to, float share) {
+    return {Mix(from.R, to.R, share), Mix(from.G, to.G, share), Mix(from.B, to.B, share), Mix(from.A, to.A, share)};
+}
+
 // Moves one value. It starts from whatever the value is when its turn first comes.
 template <class T>
 class ValueTimeline final : public Timeline {
@@ -81,7 +91,7 @@ private:
         if (time >= Duration) {
             _set(_end);
         } else {
-            _set(*_start + (_end - *_start) * Evaluate(Curve, static_cast<float>(time / Duration)));
+            _set(Mix(*_start, _end, Evaluate(Curve, static_cast<float>(time / Duration))));
         }
     }
     void RewindLoop() override {

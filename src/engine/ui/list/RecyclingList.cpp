@@ -1,0 +1,182 @@
+#include "engine/ui/list/RecyclingList.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/ui/widgets/ScrollView.h"
+
+namespace engine {
+namespace {
+
+// Less than this is no difference in height, and no part of a row in view.
+constexpr float Slack = 0.01f;
+// Measuring rows may bring more rows into view, which are measured in turn.
+constexpr int MaxPasses = 8;
+
+}  // namespace
+
+RecyclingList::RecyclingList(std::initializer_list<const char*> templateNames) {
+    std::map<std::string_view, const Template*> known;
+    for (const char* name : templateNames) {
+        if (!known.contains(name)) known[name] = &_templates.emplace_back(this, name);
+        _kinds.push_back({known[name]});
+    }
+}
+
+ScrollView& RecyclingList::View() const {
+    return *GetObject().GetComponent<ScrollView>();
+}
+
+void RecyclingList::WhenStarted() {
+    _paddingTop = View().Content().GetArrangement().Padding.Before.Y;
+    View().OnScrolled.Add({this, &RecyclingList::FollowScroll});
+    _initialized = true;
+    ItemsReplaced(0, 0, 0);
+    WhenInitialized();
+}
+
+void RecyclingList::LateUpdate() {
+    if (_initialized && GetRect().Height() != _viewportHeight) FollowScroll();
+}
+
+void RecyclingList::ScrollTo(int index) {
+    if (!_initialized || ItemCount() == 0) return;
+    StopMovement();
+    View().SetOffset(_tops.at(std::clamp(index, 0, ItemCount() - 1)));
+    FollowScroll();
+}
+
+void RecyclingList::StopMovement() {
+    View().StopMovement();
+}
+
+void RecyclingList::Refresh() {
+    if (_initialized) Arrange(true);
+}
+
+float RecyclingList::DefaultItemSize() {
+    return ExtentOfKind(0);
+}
+
+void RecyclingList::ItemsReplaced(int index, int removed, int added) {
+    _extents.erase(_extents.begin() + index, _extents.begin() + index + removed);
+    _extents.insert(_extents.begin() + index, added, std::nullopt);
+    if (!_initialized) return;
+    SumExtents();
+    Arrange(true);
+}
+
+void RecyclingList::SumExtents() {
+    _tops.assign(1, 0);
+    for (int i = 0; i < ItemCount(); ++i) {
+        if (!_extents[i]) _extents[i] = ExtentOfKind(KindOf(i));
+        _tops.push_back(_tops.back() + *_extents[i]);
+    }
+    Rect& content = View().Content();
+    const float rows = std::max(0.0f, _tops.back() - content.GetArrangement().Gap.Y);
+    content.SetHeight(_paddingTop + rows + content.GetArrangement().Padding.After.Y);
+}
+
+void RecyclingList::Arrange(bool rebind) {
+    if (std::exchange(_arranging, true)) return;
+    Log::Guard([&] {
+        _viewportHeight = GetRect().Height();
+        for (int pass = 0; pass < MaxPasses; ++pass) {
+            if (View().Offset() > View().MaxOffset()) View().SetOffset(View().MaxOffset());
+            if (ShowRowsInView(rebind && pass == 0)) break;
+            SumExtents();
+        }
+    });
+    _arranging = false;
+}
+
+// Returns whether every row had the height that was expected of it.
+bool RecyclingList::ShowRowsInView(bool rebind) {
+    const float top = View().Offset() - _paddingTop;
+    const auto firstBelow = [this](float y) { return static_cast<int>(std::ranges::upper_bound(_tops, y) - _tops.begin()); };
+    const int first = std::clamp(firstBelow(top + Slack) - 1, 0, ItemCount());
+    const int end = std::clamp(firstBelow(top + _viewportHeight - Slack), first, ItemCount());
+
+    std::vector<Ptr<ListRow>> rows(end - first);
+    std::vector<Ptr<ListRow>> leaving;
+    for (const auto row : _visible) {
+        const int index = row->_itemIndex;
+        const bool stays = index >= first && index < end && row->_kind == KindOf(index);
+        (stays ? rows[index - first] : leaving.emplace_back()) = row;
+    }
+
+    std::vector<Ptr<ListRow>> unbound;
+    for (int index = first; index < end; ++index) {
+        auto& row = rows[index - first];
+        if (!row || rebind) unbound.push_back(row ? row : row = &TakeRow(KindOf(index), leaving));
+        row->_itemIndex = index;
+    }
+    for (const auto row : leaving) Park(*row);
+    _visible = std::move(rows);
+
+    // The rows flow down the content as a plain column, beginning where the first one belongs.
+    Rect& content = View().Content();
+    const float padding = _paddingTop + _tops[first];
+    if (content.GetArrangement().Padding.Before.Y != padding) content.EditArrangement().Padding.Before.Y = padding;
+    for (const auto row : unbound) {
+        row->Root.SetName("Item" + std::to_string(row->_itemIndex));
+        Log::Guard([&] { Bind(*row); });
+    }
+    if (!unbound.empty()) {
+        for (const auto row : _visible) row->Root.SetAsLastSibling();
+    }
+
+    bool asExpected = true;
+    for (const auto row : unbound) {
+        const float extent = ExtentOf(*row);
+        if (std::abs(extent - *std::exchange(_extents[row->_itemIndex], extent)) > Slack) asExpected = false;
+    }
+    return asExpected;
+}
+
+ListRow& RecyclingList::TakeRow(std::size_t kind, std::vector<Ptr<ListRow>>& leaving) {
+    const auto reusable = std::ranges::find_if(leaving, [kind](const auto& row) { return row->_kind == kind; });
+    if (reusable != leaving.end()) {
+        ListRow& row = **reusable;
+        leaving.erase(reusable);
+        return row;
+    }
+    auto& spare = _kinds[kind].Spare;
+    if (spare.empty()) Park(CreateRow(kind));
+    ListRow& row = *spare.back();
+    spare.pop_back();
+    row.Root.SetParent(&View().Content().GetObject());
+    row.Root.SetActive(true);
+    return row;
+}
+
+ListRow& RecyclingList::CreateRow(std::size_t kind) {
+    SceneObject& root = _kinds[kind].Source->InstantiateInactive(&View().Content().GetObject());
+    ListRow& row = *_rows.emplace_back(MakeRow(kind, root));
+    row._kind = kind;
+    return row;
+}
+
+void RecyclingList::Park(ListRow& row) {
+    if (!_parking) _parking = SceneObject::Create("Spare", &GetObject());
+    row.Root.SetActive(false);
+    row.Root.SetParent(_parking);
+    _kinds[row._kind].Spare.push_back(&row);
+}
+
+float RecyclingList::ExtentOf(const ListRow& row) const {
+    const Rect& rect = Rect::Of(row.Root);
+    return std::max(1.0f, rect.Height() + rect.GetPlacement().Margin.Total(1) + View().Content().GetArrangement().Gap.Y);
+}
+
+float RecyclingList::ExtentOfKind(std::size_t kind) {
+    if (!_kinds[kind].Extent) {
+        ListRow& sample = CreateRow(kind);
+        _kinds[kind].Extent = ExtentOf(sample);
+        Park(sample);
+    }
+    return *_kinds[kind].Extent;
+}
+
+}  // namespace engine

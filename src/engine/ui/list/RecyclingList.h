@@ -1,0 +1,85 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/list/ListRow.h"
+#include "engine/ui/templates/Fields.h"
+
+namespace engine {
+
+class ScrollView;
+
+// Fills the vertical scroll view on its object with only the rows that are in view, and reuses those that leave it.
+// Screens derive from ListAdapter, which adds the items.
+class RecyclingList : public Widget {
+public:
+    // False until its object has run for the first time. Items given before that are shown then.
+    bool IsInitialized() const { return _initialized; }
+    int ItemCount() const { return static_cast<int>(_extents.size()); }
+
+    // Top first.
+    const std::vector<Ptr<ListRow>>& VisibleRows() const { return _visible; }
+    int VisibleItemsCount() const { return static_cast<int>(_visible.size()); }
+
+    // Stops moving, and brings the item to the top as far as the list's length allows.
+    void ScrollTo(int index);
+    void StopMovement();
+    // Binds the rows in view again.
+    void Refresh();
+
+    ScrollView& View() const;
+    // From the top of one row of the first kind to the top of the next.
+    float DefaultItemSize();
+
+protected:
+    // The names under which the template binds each kind's row template; kinds may share one.
+    explicit RecyclingList(std::initializer_list<const char*> templateNames);
+
+    // Once, when the list has started: the place for its first fill.
+    virtual void WhenInitialized() {}
+
+    // `removed` items at `index` have given way to `added` new ones.
+    void ItemsReplaced(int index, int removed, int added);
+
+    virtual std::size_t KindOf(int index) const = 0;
+    virtual std::unique_ptr<ListRow> MakeRow(std::size_t kind, SceneObject& root) = 0;
+    virtual void Bind(ListRow& row) = 0;
+
+private:
+    struct Kind {
+        Ptr<const Template> Source;
+        std::optional<float> Extent;  // of a new row
+        std::vector<Ptr<ListRow>> Spare;
+    };
+
+    void WhenStarted() final;
+    void LateUpdate() final;
+
+    void FollowScroll() { Arrange(false); }
+    void Arrange(bool rebind);
+    void SumExtents();
+    bool ShowRowsInView(bool rebind);
+    ListRow& TakeRow(std::size_t kind, std::vector<Ptr<ListRow>>& leaving);
+    ListRow& CreateRow(std::size_t kind);
+    void Park(ListRow& row);
+    float ExtentOf(const ListRow& row) const;
+    float ExtentOfKind(std::size_t kind);
+
+    std::deque<BoundTemplate> _templates;
+    std::vector<Kind> _kinds;
+    std::vector<std::unique_ptr<ListRow>> _rows;
+    std::vector<Ptr<ListRow>> _visible;
+    Handle<SceneObject> _parking;
+
+    // An item's extent is its row's height with its margins and one gap. Until its row is measured, it is its kind's.
+    std::vector<std::optional<float>> _extents;
+    std::vector<float> _tops;  // of every item, and of the end
+    float _paddingTop = 0;
+    float _viewportHeight = 0;
+    bool _initialized = false;
+    bool _arranging = false;
+};
+
+}  // namespace engine

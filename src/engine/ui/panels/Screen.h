@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/ScreenProperties.h"
+#include "engine/Signal.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/templates/Fields.h"
+
+namespace engine {
+
+class Transition;
+
+// From the bottom up. Within a layer the screen shown last is on top. The last two hold windows, the others panels.
+enum class ScreenLayer { Tab, Navigation, Popup, Tutorial, Confirmation, Spinner, Window, Toast };
+
+void ParseValue(std::string_view text, ScreenLayer& layer);
+
+// A panel or a window: the root of a template in Panels/. It is made once, inactive, and then only shown and hidden.
+class Screen : public Widget {
+public:
+    const std::string& ScreenId() const { return GetObject().Name(); }
+    ScreenLayer Layer() const { return _layer; }
+    bool IsWindow() const { return Layer() >= ScreenLayer::Window; }
+    // From its showing until its hiding begins.
+    bool IsVisible() const { return _state == State::Opening || _state == State::Open; }
+
+    // Without a record it keeps the last one. A record of the wrong type is logged, and nothing is shown.
+    void Show(const ScreenPropertiesPtr& properties = nullptr);
+    void Hide(bool animate = true);
+
+    // Both fire without a transition too, and the first also when a visible screen is shown again.
+    Signal<> InTransitionFinished;
+    Signal<> OutTransitionFinished;
+    // As soon as it is no longer visible.
+    Signal<> HidingBegan;
+
+protected:
+    // Once for each visible period. What is added through Listen needs no removing.
+    virtual void AddListeners() {}
+    virtual void RemoveListeners() {}
+    // At every showing. A hidden screen's object is still inactive then, so no routine can start.
+    virtual void OnPropertiesSet() {}
+    // After the closing transition has started.
+    virtual void WhileHiding() {}
+
+    void WhenDestroyed() override;
+
+    // Listens until the screen is hidden. The signal must belong to the screen or to something inside it.
+    template <class... Args>
+    void Listen(Signal<Args...>& signal, std::type_identity_t<Listener<Args...>> listener) {
+        signal.Add(listener);
+        UntilHidden([&signal, listener] { signal.Remove(listener); });
+    }
+    // Runs `undo` when the screen is next hidden.
+    void UntilHidden(std::function<void()> undo) { _undoWhenHidden.push_back(std::move(undo)); }
+
+    // Returns false for a record of another type.
+    virtual bool TakeProperties(const ScreenPropertiesPtr&) { return true; }
+    virtual const std::type_info& PropertiesType() const { return typeid(ScreenProperties); }
+
+private:
+    enum class State { Hidden, Opening, Open, Closing };
+
+    void Open();
+    void PrepareOnce();
+    Ptr<Transition> FindOrAddTransition(const std::string& name);
+    void Run(Transition* transition, void (Screen::*finish)());
+    void FinishOpening();
+    void FinishClosing();
+    void StopListening();
+
+    Setting<ScreenLayer> _layer{this, "layer", ScreenLayer::Popup};
+    Setting<std::string> _inName{this, "transition"};
+    Setting<std::string> _outName{this, "outTransition"};
+    // Lets taps through to the screens beneath, as tabs, the navigation bar and the toast always do.
+    Setting<bool> _passesTaps{this, "passesTaps", false};
+
+    State _state = State::Hidden;
+    bool _prepared = false;
+    int _run = 0;  // tells the callback of the latest transition from stale ones
+    Handle<Transition> _in;
+    Handle<Transition> _out;
+    std::vector<std::function<void()>> _undoWhenHidden;
+};
+
+// A screen that is opened with a record of type P.
+template <class P, class Base = Screen>
+class ScreenWith : public Base {
+protected:
+    ScreenWith() {
+        if constexpr (std::is_default_constructible_v<P>) Keep(std::make_shared<P>());
+    }
+
+    // The record of the latest showing that had one; before that P's default, if it has one.
+    Ptr<P> Properties;
+
+    void Keep(std::shared_ptr<P> record) {
+        _record = std::move(record);
+        Properties = _record;
+    }
+
+private:
+    bool TakeProperties(const ScreenPropertiesPtr& properties) final {
+        const auto record = std::dynamic_pointer_cast<P>(properties);
+        if (record) Keep(record);
+        return record != nullptr;
+    }
+    const std::type_info& PropertiesType() const final { return typeid(P); }
+
+    std::shared_ptr<P> _record;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/ui/panels/ScreenFrame.h"
+
+#include <algorithm>
+
+#include "engine/ui/templates/Template.h"
+
+namespace engine {
+namespace {
+
+// In the order of ScreenLayer; the toast shares the last with the windows.
+constexpr std::array LayerNames{"TabLayer",          "NavigationLayer", "PanelLayer", "TutorialLayer",
+                                "ConfirmationLayer", "SpinnerLayer",    "WindowLayer"};
+
+}  // namespace
+
+void ScreenFrame::WhenCreated() {
+    Rect::Of(GetObject());
+    for (const char* name : LayerNames) Rect::Create(name, &GetObject());
+}
+
+SceneObject& ScreenFrame::ObjectOf(ScreenLayer layer) const {
+    return *GetObject().Find(LayerNames.at(static_cast<std::size_t>(std::min(layer, ScreenLayer::Window))));
+}
+
+Ptr<Screen> ScreenFrame::Register(const std::string& id) {
+    if (const auto known = Find(id)) return known;
+    SceneObject& object = Template::Load("Panels/" + id).InstantiateInactive(&ObjectOf(ScreenLayer::Popup));
+    object.SetName(id);
+    const auto screen = object.GetComponent<Screen>();
+    if (!screen) return nullptr;
+    object.SetParent(&ObjectOf(screen->Layer()));
+    if (screen->Layer() == ScreenLayer::Window) screen->HidingBegan.Add({this, [this, screen] { WindowHides(*screen); }});
+    _screens[id] = screen;
+    return screen;
+}
+
+Ptr<Screen> ScreenFrame::Find(const std::string& id) const {
+    const auto found = _screens.find(id);
+    return found == _screens.end() ? nullptr : found->second.Get();
+}
+
+std::vector<std::string> ScreenFrame::IdsOnDisplay() const {
+    std::vector<std::string> ids;
+    for (const auto& layer : GetObject().Children()) {
+        for (const auto& screen : layer->Children()) {
+            if (screen->IsActiveInHierarchy()) ids.push_back(screen->Name());
+        }
+    }
+    return ids;
+}
+
+void ScreenFrame::Show(const std::string& id, const ScreenPropertiesPtr& properties) {
+    const auto screen = Register(id);
+    if (!screen) return;
+    screen->Show(properties);
+    if (screen->Layer() == ScreenLayer::Window && screen->IsVisible()) CoverWindowsWith(*screen);
+}
+
+void ScreenFrame::Hide(const std::string& id) {
+    const auto screen = Find(id);
+    if (!screen) return;
+    std::erase(_coveredWindows, screen.Get());
+    screen->Hide();
+}
+
+void ScreenFrame::HideAll() {
+    _coveredWindows.clear();
+    for (const auto& screen : GetObject().GetComponentsInChildren<Screen>()) screen->Hide();
+}
+
+void ScreenFrame::CoverWindowsWith(const Screen& window) {
+    std::erase(_coveredWindows, &window);
+    for (const auto& other : ObjectOf(ScreenLayer::Window).GetComponentsInChildren<Screen>()) {
+        if (other == &window || !other->IsVisible()) continue;
+        if (other->Layer() == ScreenLayer::Window) _coveredWindows.push_back(other);
+        other->Hide();
+    }
+}
+
+void ScreenFrame::WindowHides(Screen& window) {
+    if (_coveredWindows.empty() || _coveredWindows.back() == &window) return;
+    const Handle<Screen> uncovered = _coveredWindows.back();
+    _coveredWindows.pop_back();
+    uncovered->Show();
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/OrderedMap.h"
+#include "engine/ui/panels/Screen.h"
+
+namespace engine {
+
+// Holds the screens in their layers, and makes each from "Panels/<id>" when it is first needed.
+class ScreenFrame : public Component {
+public:
+    // Makes the screen without showing it. Null when its template's root is no screen; throws when there is no template.
+    Ptr<Screen> Register(const std::string& id);
+    // Null for a screen that has not been made.
+    Ptr<Screen> Find(const std::string& id) const;
+    // In the order made.
+    const OrderedMap<std::string, Handle<Screen>>& Screens() const { return _screens; }
+    // Bottom first, those still closing included.
+    std::vector<std::string> IdsOnDisplay() const;
+
+    // A window takes the place of the one in the foreground, which comes back afterwards. The toast does neither.
+    void Show(const std::string& id, const ScreenPropertiesPtr& properties = nullptr);
+    void Hide(const std::string& id);
+    void HideAll();
+
+private:
+    void WhenCreated() override;
+    SceneObject& ObjectOf(ScreenLayer layer) const;
+    void CoverWindowsWith(const Screen& window);
+    void WindowHides(Screen& window);
+
+    OrderedMap<std::string, Handle<Screen>> _screens;
+    std::vector<Handle<Screen>> _coveredWindows;
+};
+
+}  // namespace engine
