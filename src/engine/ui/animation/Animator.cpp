@@ -41,11 +41,16 @@ std::vector<float> EvenlySpaced(std::size_t count) {
 const Animator::Property* Animator::FindProperty(std::string_view name) {
     using O = SceneObject;
     static constexpr Property Properties[] = {
-        {"alpha", [](O& o) { return CanvasGroup::Of(o).Alpha(); }, [](O& o, float v) { CanvasGroup::Of(o).SetAlpha(v); }},
+        {"alpha", [](O& o) { return CanvasGroup::Of(o).Alpha(); },
+         [](O& o, float v) { CanvasGroup::Of(o).SetAlpha(v); }},
         {"x", [](O& o) { return Rect::Of(o).AnchoredPosition().X; },
-         [](O& o, float v) { Rect::Of(o).SetAnchoredPosition({v, Rect::Of(o).AnchoredPosition().Y}); }},
+         [](O& o, float v) {
+             Rect::Of(o).SetAnchoredPosition({v, Rect::Of(o).AnchoredPosition().Y});
+         }},
         {"y", [](O& o) { return Rect::Of(o).AnchoredPosition().Y; },
-         [](O& o, float v) { Rect::Of(o).SetAnchoredPosition({Rect::Of(o).AnchoredPosition().X, v}); }},
+         [](O& o, float v) {
+             Rect::Of(o).SetAnchoredPosition({Rect::Of(o).AnchoredPosition().X, v});
+         }},
         {"scale", [](O& o) { return Rect::Of(o).Scale().X; }, [](O& o, float v) { Rect::Of(o).SetScale(v); }},
         {"rotation", [](O& o) { return Rect::Of(o).Rotation(); }, [](O& o, float v) { Rect::Of(o).SetRotation(v); }},
         {"rotationY", [](O& o) { return Rect::Of(o).RotationY(); }, [](O& o, float v) { Rect::Of(o).SetRotationY(v); }},

@@ -15,7 +15,8 @@ namespace engine {
 // another is played; what it has changed then goes back to rest. Deactivating the object ends the state.
 class Animator : public Widget {
 public:
-    // `normalizedTime` is in lengths of the state; below 0 it waits that long at its first values. An unknown name throws.
+    // `normalizedTime` is in lengths of the state; below 0 it waits that long at its first values. An unknown name
+    // throws.
     void Play(std::string_view state, float normalizedTime = 0);
     // A flag plays the state of its name while it is true, and the initial state otherwise.
     void SetBool(std::string_view flag, bool value);

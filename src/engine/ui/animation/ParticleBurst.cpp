@@ -32,7 +32,8 @@ void ParticleBurst::Paint(Painter& painter) const {
     for (const Spark& spark : _sparks) {
         if (spark.Age < 0) continue;
         const float late = spark.Age * spark.Age;
-        const Vec2 place = painter.Bounds().Center() + spark.Travel * Evaluate(Ease::OutCubic, spark.Age) - Vec2{0, _fall * late};
+        const Vec2 place =
+            painter.Bounds().Center() + spark.Travel * Evaluate(Ease::OutCubic, spark.Age) - Vec2{0, _fall * late};
         const Color color = spark.Tint * GetColor() * Color::White.WithAlpha(1 - late);
         painter.Draw(Box{place, place}.Grown(spark.Size / 2), figures::Shape{color, spark.Size / 2});
     }

@@ -94,7 +94,9 @@ void RecyclingList::Arrange(bool rebind) {
 // Returns whether every row had the height that was expected of it.
 bool RecyclingList::ShowRowsInView(bool rebind) {
     const float top = View().Offset() - _paddingTop;
-    const auto firstBelow = [this](float y) { return static_cast<int>(std::ranges::upper_bound(_tops, y) - _tops.begin()); };
+    const auto firstBelow = [this](float y) {
+        return static_cast<int>(std::ranges::upper_bound(_tops, y) - _tops.begin());
+    };
     const int first = std::clamp(firstBelow(top + Slack) - 1, 0, ItemCount());
     const int end = std::clamp(firstBelow(top + _viewportHeight - Slack), first, ItemCount());
 
@@ -167,7 +169,8 @@ void RecyclingList::Park(ListRow& row) {
 
 float RecyclingList::ExtentOf(const ListRow& row) const {
     const Rect& rect = Rect::Of(row.Root);
-    return std::max(1.0f, rect.Height() + rect.GetPlacement().Margin.Total(1) + View().Content().GetArrangement().Gap.Y);
+    return std::max(1.0f,
+                    rect.Height() + rect.GetPlacement().Margin.Total(1) + View().Content().GetArrangement().Gap.Y);
 }
 
 float RecyclingList::ExtentOfKind(std::size_t kind) {

@@ -27,7 +27,8 @@ void Screen::Show(const ScreenPropertiesPtr& properties) {
     }
     if (properties && !TakeProperties(properties)) {
         const ScreenProperties& given = *properties;
-        Log::Failure(fmt::format("{} takes {}, not {}", ScreenId(), TypeName(PropertiesType()), TypeName(typeid(given))));
+        Log::Failure(
+            fmt::format("{} takes {}, not {}", ScreenId(), TypeName(PropertiesType()), TypeName(typeid(given))));
         return;
     }
     GetObject().SetAsLastSibling();

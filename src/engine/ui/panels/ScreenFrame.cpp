@@ -29,7 +29,8 @@ Ptr<Screen> ScreenFrame::Register(const std::string& id) {
     const auto screen = object.GetComponent<Screen>();
     if (!screen) return nullptr;
     object.SetParent(&ObjectOf(screen->Layer()));
-    if (screen->Layer() == ScreenLayer::Window) screen->HidingBegan.Add({this, [this, screen] { WindowHides(*screen); }});
+    if (screen->Layer() == ScreenLayer::Window)
+        screen->HidingBegan.Add({this, [this, screen] { WindowHides(*screen); }});
     _screens[id] = screen;
     return screen;
 }

@@ -12,7 +12,8 @@ namespace engine {
 // Holds the screens in their layers, and makes each from "Panels/<id>" when it is first needed.
 class ScreenFrame : public Component {
 public:
-    // Makes the screen without showing it. Null when its template's root is no screen; throws when there is no template.
+    // Makes the screen without showing it. Null when its template's root is no screen; throws when there is no
+    // template.
     Ptr<Screen> Register(const std::string& id);
     // Null for a screen that has not been made.
     Ptr<Screen> Find(const std::string& id) const;

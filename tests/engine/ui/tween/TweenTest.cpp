@@ -17,7 +17,9 @@ class TweenTest : public EngineTest {
 protected:
     Tween MoveTo(float end, float seconds) {
         const auto get = [this] { return value; };
-        return detail::LaunchValue(*target, get, [this](float now) { value = now; }, end, seconds).SetEase(Ease::Linear);
+        return detail::LaunchValue(
+                   *target, get, [this](float now) { value = now; }, end, seconds)
+            .SetEase(Ease::Linear);
     }
     Tween::Callback Note(const char* event) {
         return [this, event] { events.emplace_back(event); };
