@@ -1,16 +1,14 @@
 #include "services/game-layer/achievements/AchievementService.h"
 
-#include <fmt/format.h>
-
 #include "engine/Log.h"
 
 namespace Narvo::SDK {
 
-using engine::Log;
+namespace Log = engine::Log;
 
 void AchievementServiceDefault::ReportAchievementProgress(const std::string& achievementId, double progress,
                                                           Callback callback) {
-    Log::Info(fmt::format("ReportAchievementProgress: {}, {}", achievementId, progress));
+    Log::Info("ReportAchievementProgress: {}, {}", achievementId, progress);
     if (callback) {
         callback(true);
     }
@@ -18,7 +16,7 @@ void AchievementServiceDefault::ReportAchievementProgress(const std::string& ach
 
 void AchievementServiceDefault::ReportLeaderboardScore(const std::string& leaderboardId, std::int64_t score,
                                                        Callback callback) {
-    Log::Info(fmt::format("ReportScore: {}, {}", leaderboardId, score));
+    Log::Info("ReportScore: {}, {}", leaderboardId, score);
     if (callback) {
         callback(true);
     }

@@ -5,8 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "engine/Log.h"
 #include "framework/client/EventManager.h"
 #include "services/game-layer/wallet/DiamondServiceManager.h"
@@ -17,7 +15,7 @@ using Error = DiamondServiceManager::Error;
 
 void DiamondService::SetDiamond(int value) {
     const int old = std::exchange(_diamond, value);
-    engine::Log::Warning(fmt::format("Diamond , old : {} , _diamond : {}", old, value));
+    engine::Log::Warning("Diamond , old : {} , _diamond : {}", old, value);
     if (value != old) {
         EventManager::Instance().Dispatch(DiamondServiceManager::Event::DiamondChanged, value);
     }
