@@ -7,6 +7,8 @@
 // Cells that hold several numbers. An empty cell is an empty list; a malformed one throws.
 namespace PackedCell {
 
+// "3"
+int Number(std::string_view text);
 // "3|1|7"
 std::vector<int> Numbers(std::string_view cell);
 // "3:1|5:2"

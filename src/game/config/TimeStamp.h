@@ -23,7 +23,7 @@ namespace TimeStamp {
 inline constexpr int CareerZoneSeconds = 8 * 3600;
 inline constexpr std::string_view defaultCulture = "zh-CN";
 
-// Career dates. In a format, yyyy, MM, M, dd, d, HH, mm and ss are replaced and the rest stays.
+// Career dates. The formats are those of Narvo::DateTime, such as "yyyy/MM/dd".
 CareerDate GetDateTime(std::int64_t time);
 std::int64_t DateTimeToTimeStamp(const CareerDate& dateTime);
 std::string GetUnixTimeString(std::int64_t time, std::string_view format);

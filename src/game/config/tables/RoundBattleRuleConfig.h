@@ -32,9 +32,6 @@ struct RoundBattleRuleConfig : BaseConfig {
         Field{"round", &RoundBattleRuleConfig::round},
         Field{"battles", &RoundBattleRuleConfig::battles},
     };
-
-private:
-    std::vector<BattleStruct> NumberBattles(int lastId) const;
 };
 
 using RoundBattleRuleConfigTable = IdentityConfigTable<RoundBattleRuleConfig>;

@@ -1,0 +1,20 @@
+#include "game/config/ConfigTable.h"
+
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+std::string IConfigTable::ReadResource(const std::string& name) {
+    auto bytes = engine::Resources::Load(name);
+    if (!bytes) throw std::runtime_error("There is no resource " + name);
+    return *std::move(bytes);
+}
+
+void IConfigTable::ReportFailure(const std::string& path, const std::exception& error) {
+    engine::Log::Failure("load data table <" + path + "> with exception:" + error.what());
+}
+
+void IConfigTable::ReportDuplicate(const std::string& table, int id) {
+    engine::Log::Error("{} An item with the same key has already been added. Key: {}", table, id);
+}
