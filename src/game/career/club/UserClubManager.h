@@ -74,7 +74,7 @@ public:
     void RefuseContract(int cid);
     void RefuseAllContract();
     std::shared_ptr<Contract> MakeClubContract(int type, const ::Club& club);
-    std::vector<engine::Ptr<::Club>> GetContractInterestedClub(int type, int count) const;
+    std::vector<std::shared_ptr<::Club>> GetContractInterestedClub(int type, int count) const;
     bool ClubContractRepeat(int clubId) const;
     void TriggerContract(int type, int count);
     // For a free agent who asks to advance: tops his offers up, and sees that one of them is open.
