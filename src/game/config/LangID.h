@@ -247,6 +247,7 @@ enum LangID : int {
     AllUnboundTip = 5206,
     LogoutTip = 5207,
     ErrorNetWork = 5250,
+    SaveFailed = 5260,
 
     // Tutorial and retirement
     TutorialLang1_1 = 9001,

@@ -6,7 +6,8 @@
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Preferences.h"
-#include "framework/core/DesEncryptor.h"
+#include "framework/client/settings/Settings.h"
+#include "framework/core/crypto/DesEncryptor.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -97,11 +98,11 @@ std::string RecordLogic::EncryOpenId(const std::string& openId) {
 }
 
 std::string RecordLogic::Encipher(const std::string& text) {
-    return Narvo::DesEncryptor::Encrypt(text);
+    return Narvo::DesEncryptor::Encrypt(text, Narvo::Settings::Current().DesKey);
 }
 
 std::string RecordLogic::Decipher(const std::string& bytes) {
-    return Narvo::DesEncryptor::DecryptToString(bytes);
+    return Narvo::DesEncryptor::DecryptToString(bytes, Narvo::Settings::Current().DesKey);
 }
 
 std::optional<std::string> RecordLogic::Read(const std::string& dir, const std::string& file) {

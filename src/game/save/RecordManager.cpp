@@ -114,7 +114,7 @@ void RepeatUntilRead(const char* errorReason, const std::function<void()>& read)
         } catch (const NetworkException&) {
             if (failures == FailuresBeforeTip) {
                 GameManager::NetwordErrorReason = errorReason;
-                ErrorTips::Show(fmt::format("{} [{}]", Lang::Get(3040), errorReason));
+                ErrorTips::Show(fmt::format("{} [{}]", Lang::Get(LangID::RequireNetworkError), errorReason));
             }
             Log::Info("net work error, try again!");
         }

@@ -8,7 +8,7 @@
 #include "game/config/ConfigManger.h"
 #include "game/config/tables/AchievementConfig.h"
 #include "game/save/RecordManager.h"
-#include "services/game-layer/AchievementServiceManager.h"
+#include "services/game-layer/achievements/AchievementServiceManager.h"
 
 AchievementData::AchievementData(int achievementId)
     : Id(achievementId), Cfg(FindConfig<AchievementConfig>(achievementId)) {}

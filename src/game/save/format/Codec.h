@@ -11,6 +11,7 @@
 #include "engine/Field.h"
 #include "engine/Json.h"
 #include "engine/Strings.h"
+#include "framework/core/storage/JsonMapping.h"
 #include "game/save/TutorialEnums.h"
 #include "game/save/format/MessagePack.h"
 
@@ -229,18 +230,14 @@ struct JsonSource {
     void ReadFields(Record& record) const {
         Expect(Value.is_object());
         engine::ForEachField(record, [&](std::string_view name, auto& field) {
-            if (const auto* member = FindMember(name)) Read(JsonSource{*member}, field);
+            if (const auto* member = Narvo::Core::JsonMapping::FindMember(Value, name))
+                Read(JsonSource{*member}, field);
         });
     }
 
     const engine::Json& Expect(bool fits) const {
         if (!fits) throw SaveFormatError(std::string("a JSON ") + Value.type_name() + " does not fit its field");
         return Value;
-    }
-
-    const engine::Json* FindMember(std::string_view name) const {
-        const auto found = Value.find(std::string(name));
-        return found == Value.end() ? nullptr : &*found;
     }
 
     // Tutorial steps may be written by name.

@@ -35,7 +35,7 @@ Lookup MakeLookup() {
                   IntMap<std::optional<std::string>>>(lookup);
     AddFormatters<SaveList<AbilityMin>, SaveList<ClubSaveData>, SaveList<CourseRoundBattleMiniSaveData>,
                   SaveList<MessageSaveData>, SaveList<UserBattleHistory>, SaveList<int>>(lookup);
-    AddFormatters<decltype(LangID::Null), TutorialEnums::TutorialId>(lookup);
+    AddFormatters<LangID, TutorialEnums::TutorialId>(lookup);
     AddFormatters<AbilityMin, AbilitySaveData, AchievementSave, AchievementSaveConfig, BattleGoal, BattleSaveData,
                   BattleStatisticsHelper, ClubManagerSaveData, ClubSaveData, CoachTutorialSaveData,
                   ContinuousCountWithClub, Contract, CourseRoundBattleMiniSaveData, CourseRoundSaveData, GameData,

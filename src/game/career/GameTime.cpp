@@ -1,0 +1,47 @@
+#include "game/career/GameTime.h"
+
+#include "game/config/TimeStamp.h"
+
+namespace {
+
+constexpr int DaySeconds = 86400;
+constexpr int August = 8;
+
+bool HasWorldCup(int year) {
+    return year % 4 == 2;
+}
+
+}  // namespace
+
+void GameTime::SetTime(std::int64_t now) {
+    NowTime = now;
+}
+
+void GameTime::NewDay() {
+    NowTime += DaySeconds;
+}
+
+std::string GameTime::GetNowTimeDate() {
+    return TimeStamp::GetUnixTimeString(NowTime, "yyyy/MM/dd");
+}
+
+int GameTime::GetYearInt() {
+    return TimeStamp::GetDateTime(NowTime).Year;
+}
+
+int GameTime::GetYearForStatistics() {
+    const CareerDate today = TimeStamp::GetDateTime(NowTime);
+    return today.Month < August ? today.Year - 1 : today.Year;
+}
+
+bool GameTime::IsWorldCupYear() {
+    return HasWorldCup(GetYearInt());
+}
+
+bool GameTime::IsLastYearIsWorldCup() {
+    return HasWorldCup(GetYearInt() - 1);
+}
+
+std::string GameTime::GetDateString(std::int64_t time) {
+    return TimeStamp::GetUnixTimeString(time, "MM/dd");
+}
