@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/ScreenProperties.h"
+#include "game/panels/SalaryAdjustmentProperties.h"
+#include "game/panels/SkillCompleteProperties.h"
 
 class League;
 class PlayerBattle;
@@ -124,29 +126,6 @@ struct ClubLevelChangeProperties : engine::ScreenProperties {
     bool IsUpGrade;
     int TargetLid;
     int Bonus;
-};
-
-// The raise that a good season earned.
-struct SalaryAdjustmentProperties : engine::ScreenProperties {
-    SalaryAdjustmentProperties(int played, int mvps, int rank, int salaryBefore, int salaryAfter)
-        : playingCount(played), mvpCount(mvps), clubRank(rank), oldSalary(salaryBefore), newSalary(salaryAfter) {}
-
-    int playingCount;
-    int mvpCount;
-    int clubRank;
-    int oldSalary;
-    int newSalary;
-};
-
-// A finished skill training and what it did for its ability.
-struct SkillCompleteProperties : engine::ScreenProperties {
-    SkillCompleteProperties(int skillId, int oldLevel, int newLevel, int totalExp)
-        : SkillId(skillId), OldLevel(oldLevel), NewLevel(newLevel), TotalExp(totalExp) {}
-
-    int SkillId;
-    int OldLevel;
-    int NewLevel;
-    int TotalExp;
 };
 
 // The prompt to rate the game.

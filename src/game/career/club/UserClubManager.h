@@ -103,8 +103,9 @@ public:
     std::shared_ptr<SalaryAdjustmentProperties> GetSalaryAdjustmentInfo(int seasonId);
 
 private:
-    void StartTerm(int salary);
+    void Sign(int clubId, int salary);
     void AddClubStayTime();
+    void AddCurrentTerm(engine::OrderedMap<int, int>& stays) const;
     bool HasOpenOffer() const;
 
     int _contractCount = 0;

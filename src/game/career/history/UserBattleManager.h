@@ -67,6 +67,9 @@ public:
     void Dispose();
 
 private:
+    template <class Manager, class Record, class Copy>
+    static void PairSavedFields(Manager& manager, Record& record, Copy copy);
+
     void AddHistory(const PlayerBattle& battle);
     void AddPlayTimes(const BattlePlayer& player);
 

@@ -16,6 +16,12 @@ public:
     int Count = 0;
     std::string ClubName;
     std::string PlayerName;
+
+protected:
+    // A message about the player.
+    BattleMessage(int triggerType, int battleResultType, int count, std::string clubName);
+    // A message about a coach's run of results.
+    BattleMessage(const std::string& coachName, std::string clubName, int battleResultType, int count);
 };
 
 // The player scored runs.

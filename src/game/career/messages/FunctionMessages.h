@@ -17,6 +17,10 @@ public:
     std::string GetIcon() const override;
     MessageSaveData PackData() const override;
     void LoadData(const MessageSaveData& data) override;
+
+private:
+    // Outlasts an offer that is gone when the career is loaded.
+    int _contractId = 0;
 };
 
 // The player's current injury, suffered against the named club.

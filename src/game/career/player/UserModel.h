@@ -114,7 +114,7 @@ public:
     int GetBattleAtkAndDef() const override;
     int GetAtkAndDef() const override;
     // 0, or the Reason why he is left out. Each call asks the coach's mood anew.
-    int CanPlay(int battleType) override;
+    int CanPlay(int battleType) const override;
     void ClearClub() override;
     int GetAbilityLevel(int abilityId) const override;
     engine::OrderedMap<int, AbilityMin> GetAbilitysByPosition(int positionId) const override;

@@ -80,6 +80,8 @@ public:
     static bool SortAbilityExp(const AbilityLosAngelesStruct& a, const AbilityLosAngelesStruct& b);
 
 private:
+    static constexpr int DaysPerWeek = 7;
+
     bool CanStartSomeSkill() const;
     bool CanHireSomeTrainer() const;
 
