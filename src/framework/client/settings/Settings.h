@@ -27,6 +27,7 @@ struct Settings {
     std::string ReviewSecretKey;
     std::string AccountProductId;
     std::string SessionPlaceholder;
+    std::string AccountPassword;  // of the user-name account service
     std::string LeaderboardId;
     std::string SupportEmail;
     std::string GmAccessCode;
@@ -63,6 +64,7 @@ struct Settings {
         Field{"ReviewSecretKey", &Settings::ReviewSecretKey},
         Field{"AccountProductId", &Settings::AccountProductId},
         Field{"SessionPlaceholder", &Settings::SessionPlaceholder},
+        Field{"AccountPassword", &Settings::AccountPassword},
         Field{"LeaderboardId", &Settings::LeaderboardId},
         Field{"SupportEmail", &Settings::SupportEmail},
         Field{"GmAccessCode", &Settings::GmAccessCode},

@@ -1,0 +1,88 @@
+#include "local-services/WalletStore.h"
+
+#include <algorithm>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "local-services/Database.h"
+
+namespace {
+
+std::unique_ptr<Database> Open(const std::filesystem::path& file) {
+    // SQLite would make the file readable to everybody.
+    if (!std::filesystem::exists(file)) engine::Files::Write(file, "");
+
+    auto database = std::make_unique<Database>(file);
+    database->CheckIntegrity();
+    Database::Transaction transaction(*database);
+    database->Run("CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, balance INTEGER NOT NULL)");
+    database->Run(
+        "CREATE TABLE IF NOT EXISTS operations (account TEXT NOT NULL, kind TEXT NOT NULL, id TEXT NOT NULL, "
+        "change INTEGER NOT NULL, PRIMARY KEY (account, kind, id))");
+    transaction.Commit();
+    return database;
+}
+
+std::unique_ptr<Database> OpenOrReplace(const std::filesystem::path& file) {
+    try {
+        return Open(file);
+    } catch (const Database::Damaged& damage) {
+        const std::filesystem::path kept = engine::Files::SetAside(file);
+        engine::Log::Error("The wallet is damaged ({}). It is kept as {}, and a new one begins.", damage.what(),
+                           kept.filename().string());
+        return Open(file);
+    }
+}
+
+}  // namespace
+
+WalletStore::WalletStore(const std::filesystem::path& file, int openingBalance)
+    : _database(OpenOrReplace(file)), _openingBalance(std::clamp(openingBalance, 0, MaxBalance)) {}
+
+WalletStore::~WalletStore() = default;
+
+WalletStore::Outcome WalletStore::Get(const std::string& account) {
+    return Sync(account, _openingBalance);
+}
+
+WalletStore::Outcome WalletStore::Sync(const std::string& account, int balance) {
+    const std::scoped_lock hold(_lock);
+    Database::Transaction transaction(*_database);
+    const int current = OpenAccount(account, balance);
+    transaction.Commit();
+    return {Verdict::Done, current};
+}
+
+WalletStore::Outcome WalletStore::Add(const std::string& account, const std::string& operateId, int count) {
+    return Apply(account, "add", operateId, count);
+}
+
+WalletStore::Outcome WalletStore::Cost(const std::string& account, const std::string& operateId, int cost) {
+    return Apply(account, "cost", operateId, -cost);
+}
+
+WalletStore::Outcome WalletStore::Apply(const std::string& account, const std::string& kind,
+                                        const std::string& operateId, int change) {
+    const std::scoped_lock hold(_lock);
+    Database::Transaction transaction(*_database);
+    const int before = OpenAccount(account, _openingBalance);
+    if (_database->Run("SELECT 1 FROM operations WHERE account = ? AND kind = ? AND id = ?",
+                       {account, kind, operateId})) {
+        return {Verdict::Repeated, before};
+    }
+    const std::int64_t after = std::int64_t{before} + change;
+    if (after < 0) return {Verdict::NotEnough, before};
+    if (after > MaxBalance) return {Verdict::TooMany, before};
+
+    _database->Run("INSERT INTO operations VALUES (?, ?, ?, ?)", {account, kind, operateId, change});
+    _database->Run("UPDATE accounts SET balance = ? WHERE id = ?", {after, account});
+    transaction.Commit();
+    return {Verdict::Done, static_cast<int>(after)};
+}
+
+int WalletStore::OpenAccount(const std::string& account, int openingBalance) {
+    if (const auto balance = _database->Run("SELECT balance FROM accounts WHERE id = ?", {account}))
+        return static_cast<int>(*balance);
+    _database->Run("INSERT INTO accounts VALUES (?, ?)", {account, openingBalance});
+    return openingBalance;
+}

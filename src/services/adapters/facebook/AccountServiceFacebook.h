@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "services/adapters/facebook/IFacebookSdk.h"
+#include "services/module-layer/Factories.h"
+#include "services/module-layer/account/IAccountService.h"
+
+namespace Narvo::Client::SDK::Facebook {
+
+// Signs in with Facebook, and exchanges its access token at the account service for an account id and a session.
+class AccountServiceFacebook : public IAccountService, public engine::Object {
+public:
+    explicit AccountServiceFacebook(std::shared_ptr<IFacebookSdk> sdk) : _sdk(std::move(sdk)) {}
+
+    std::string Name() const override { return "Facebook"; }
+    engine::Task<bool> SilentLogin() override { return Login(); }
+    engine::Task<bool> Login() override;
+    // Leaves the manager's account id and session as they are.
+    engine::Task<bool> Logout() override;
+    engine::Task<bool> Bind() override;
+    engine::Task<bool> Unbind() override;
+    // Yields {"UserId", "Name"} when an account is bound. The task fails when its request does.
+    engine::Task<engine::Json> IsBind() override;
+
+private:
+    engine::Task<bool> ShowLoginDialog();
+    engine::Task<bool> LoginCallback();
+    engine::Task<bool> LoginForBindCallback();
+    engine::Task<bool> RequestUnbind();
+    AccessToken Token() const;
+    engine::Json TokenRequest(bool withSession) const;
+
+    std::shared_ptr<IFacebookSdk> _sdk;
+};
+
+using AccountServiceFacebookFactory = AccountServiceFactory<AccountServiceFacebook>;
+
+}  // namespace Narvo::Client::SDK::Facebook
