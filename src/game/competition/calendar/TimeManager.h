@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/Handle.h"
-#include "engine/Signal.h"
 #include "engine/Task.h"
 #include "framework/core/Singleton.h"
 
@@ -24,8 +23,6 @@ class TimeManager : public Singleton<TimeManager> {
 public:
     // The days of all advances that did not end in the user's match.
     int ChangeDays = 0;
-    // Raised when an advance has ended, also by a failure.
-    engine::Signal<> AdvanceEnded;
 
     void Init();
     void Dispose();

@@ -53,6 +53,7 @@ private:
     void LoadClubs();
     void EndPlayoffPhase();
     void StartNextPlayoffPhase();
+    void AwardPlayoffTitle() const;
     void SetSeason(std::shared_ptr<Season> season);
 
     // Owns NowSeason, together with the panels that show it.

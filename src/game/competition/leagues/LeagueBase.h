@@ -42,6 +42,7 @@ public:
     void EndBattle(const PlayerBattle& battle);
 
     engine::Ptr<Club> GetClub(int clubId) const;
+    SharedClubs GetClubList() const;
     engine::Ptr<const LeagueConfig> GetConfig() const;
     std::string GetName() const;
     // Throws when the league has no season.

@@ -20,6 +20,10 @@ struct SeasonSaveData;
 // The playoffs are in SeasonPlayoffs.cpp and the season's end in SeasonAwards.cpp.
 class Season : public SeasonBase, public std::enable_shared_from_this<Season> {
 public:
+    // The shape of the big league.
+    static constexpr int DivisionCount = 6;
+    static constexpr int DivisionSize = 5;
+
     Season(League& league, int seasonRound);
 
     // In standings order; in the big league division by division.
@@ -51,6 +55,7 @@ public:
     void UpdateRank();
     // Negative when a ranks before b: more wins, the better run difference, fewer matches, then the lower id.
     static int RankSort(const Club& a, const Club& b);
+    static void SortByStandings(SharedClubs& clubs);
 
     // Playoffs
     void ChooseRankTop8Clubs();
@@ -84,7 +89,7 @@ private:
     void InitBattleCourse();
     ClubDraw GetDraw() const;
     void PlayFixture(const CourseRound& round, BattleMiniData& fixture);
-    void RankDivisions();
+    void Rank();
     void LoadRounds(const SeasonSaveData& data, bool playoffs);
 
     const SharedClubs& GetPhaseClubs(int phase) const;
@@ -98,6 +103,7 @@ private:
     void SkipEmptyRounds(int phase);
     engine::Ptr<Club> GetFinalWinner() const;
 
+    engine::Ptr<Club> FindChampion() const;
     double GetUserContendingAverage() const;
 
     // The league outlives every season that is still being played.

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <memory>
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +10,11 @@
 #include "game/competition/players/IPlayer.h"
 
 class BattleClubBase;
+
+// A form's entry in a table of strength changes; no change for a form that the table lacks.
+inline double FormRatio(std::span<const double> ratios, int status) {
+    return status >= 0 && status < std::ssize(ratios) ? ratios[status] : 0;
+}
 
 // One player in one match: his figures, and the formulas for his strength, weights and rating.
 // The wrapper is reused, so its figures last until the player is gathered for his next match.
@@ -115,6 +120,7 @@ public:
 
 private:
     int ApplyForm(int base) const;
+    int GetEventWeight(int ratioType, int strength) const;
 
     std::shared_ptr<IPlayer> _player;
     int _atk = 0;

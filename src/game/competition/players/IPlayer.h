@@ -37,3 +37,7 @@ public:
     virtual void HalfBattleSummary(int battleType, int resultType, const BattlePlayer& player) = 0;
     virtual float GetPropertyRatio() const = 0;
 };
+
+// What a set of abilities adds up to.
+int TotalAtk(const engine::OrderedMap<int, AbilityMin>& abilities);
+int TotalDef(const engine::OrderedMap<int, AbilityMin>& abilities);
