@@ -15,11 +15,15 @@ std::deque<fs::path>& Folders() {
     return folders;
 }
 
+bool LeavesFolder(const fs::path& relative) {
+    return relative.is_absolute() || std::ranges::find(relative, "..") != relative.end();
+}
+
 }  // namespace
 
 std::optional<fs::path> Resources::Find(std::string_view name) {
     const fs::path relative(name);
-    if (relative.is_absolute() || std::ranges::find(relative, "..") != relative.end()) return std::nullopt;
+    if (LeavesFolder(relative)) return std::nullopt;
     for (const auto& folder : Folders()) {
         std::error_code unreadable;
         if (auto path = folder / relative; fs::is_regular_file(path, unreadable)) return path;
@@ -30,6 +34,18 @@ std::optional<fs::path> Resources::Find(std::string_view name) {
 std::optional<std::string> Resources::Load(std::string_view name) {
     const auto path = Find(name);
     return path ? Files::Read(*path) : std::nullopt;
+}
+
+std::vector<fs::path> Resources::List(std::string_view folder) {
+    std::vector<fs::path> files;
+    if (LeavesFolder(folder)) return files;
+    for (const auto& root : Folders()) {
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(root / folder, missing)) {
+            if (entry.is_regular_file(missing)) files.push_back(entry.path());
+        }
+    }
+    return files;
 }
 
 void Resources::AddFolder(fs::path folder) {

@@ -33,10 +33,8 @@ std::optional<AudioClip> FindClip(const std::string& name) {
 
 std::map<std::string, AudioClip> ClipsIn(const std::string& folder) {
     std::map<std::string, AudioClip> clips;
-    if (const auto found = Resources::Find(folder)) {
-        for (const auto& file : std::filesystem::directory_iterator(*found)) {
-            if (file.path().extension() == Ending) clips.emplace(file.path().stem(), file.path());
-        }
+    for (const auto& file : Resources::List(folder)) {
+        if (file.extension() == Ending) clips.emplace(file.stem(), file);
     }
     return clips;
 }

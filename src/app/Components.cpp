@@ -1,0 +1,15 @@
+#include "app/Components.h"
+
+#include "engine/ui/EngineComponents.h"
+#include "ui/shell/dialogs/DialogComponents.h"
+#include "ui/widgets/effects/EffectComponents.h"
+#include "ui/widgets/localization/LocalizationComponents.h"
+#include "ui/widgets/transitions/TransitionComponents.h"
+
+void RegisterAllComponents() {
+    engine::RegisterEngineComponents();
+    RegisterDialogComponents();
+    RegisterEffectComponents();
+    RegisterLocalizationComponents();
+    RegisterTransitionComponents();
+}

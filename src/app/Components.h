@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every class that a template may name.
+void RegisterAllComponents();

@@ -1,0 +1,15 @@
+#include "ui/widgets/effects/EffectComponents.h"
+
+#include "engine/ui/templates/ComponentRegistry.h"
+#include "ui/widgets/effects/BreathFX.h"
+#include "ui/widgets/effects/FadeInFX.h"
+#include "ui/widgets/effects/RedPointTrigger.h"
+#include "ui/widgets/effects/ReverseFX.h"
+#include "ui/widgets/effects/ShiftFX.h"
+#include "ui/widgets/effects/SpeakFX.h"
+#include "ui/widgets/effects/TextFX.h"
+#include "ui/widgets/effects/TrottingHorseLamp.h"
+
+void RegisterEffectComponents() {
+    engine::ComponentRegistry::Register<BreathFX, FadeInFX, RedPointTrigger, ReverseFX, ShiftFX, ShitfFXTigger, SpeakFX, TextFX, TrottingHorseLamp>();
+}
