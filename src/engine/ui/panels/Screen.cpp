@@ -31,14 +31,13 @@ void Screen::Show(const ScreenPropertiesPtr& properties) {
             fmt::format("{} takes {}, not {}", ScreenId(), TypeName(PropertiesType()), TypeName(typeid(given))));
         return;
     }
+    if (_state == State::Opening && _in) _in->Interrupt();
     GetObject().SetAsLastSibling();
+    const bool wasVisible = IsVisible();
     OnPropertiesSet();
-    if (_state == State::Hidden) {
+    if (!wasVisible) {
         Open();
-    } else if (_state == State::Open) {
-        InTransitionFinished();
-    } else if (_state == State::Opening) {
-        if (_in) _in->Interrupt();
+    } else if (IsVisible()) {
         FinishOpening();
     }
 }

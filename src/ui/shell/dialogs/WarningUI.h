@@ -7,7 +7,8 @@
 class WarningUI : public GamePanel<WarningUIProperties> {
 private:
     void AddListeners() override {
-        OnTap(confirmBtn, [this] { Hide(); }, SoundId::START_BTN);
+        OnTap(
+            confirmBtn, [this] { Hide(); }, SoundId::START_BTN);
     }
 
     engine::Bound<engine::Button> confirmBtn{this, "confirmBtn"};

@@ -11,5 +11,6 @@
 #include "ui/widgets/effects/TrottingHorseLamp.h"
 
 void RegisterEffectComponents() {
-    engine::ComponentRegistry::Register<BreathFX, FadeInFX, RedPointTrigger, ReverseFX, ShiftFX, ShitfFXTigger, SpeakFX, TextFX, TrottingHorseLamp>();
+    engine::ComponentRegistry::Register<BreathFX, FadeInFX, RedPointTrigger, ReverseFX, ShiftFX, ShitfFXTigger, SpeakFX,
+                                        TextFX, TrottingHorseLamp>();
 }

@@ -6,5 +6,6 @@
 
 void Narvo::Globalization::GlobalizationTextFiller::WhenCreated() {
     engine::Text& text = *GetObject().GetComponent<engine::Text>();
-    text.SetText(engine::Strings::ReplaceAll(Globalizer::Instance().GetGlobalizationText(text.GetText()), "<br/>", "\n"));
+    text.SetText(
+        engine::Strings::ReplaceAll(Globalizer::Instance().GetGlobalizationText(text.GetText()), "<br/>", "\n"));
 }

@@ -5,6 +5,6 @@
 #include "ui/widgets/localization/GlobalizationUISelector.h"
 
 void RegisterLocalizationComponents() {
-using namespace Narvo::Globalization;
+    using namespace Narvo::Globalization;
     engine::ComponentRegistry::Register<GlobalizationTextFiller, GlobalizationUISelector>();
 }
