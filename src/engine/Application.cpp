@@ -61,6 +61,10 @@ void Application::CloseDataFolder() {
     dataFolder.clear();
 }
 
+bool Application::HasDataFolder() {
+    return !dataFolder.empty();
+}
+
 const fs::path& Application::DataFolder() {
     if (dataFolder.empty()) throw std::logic_error("No data folder is open");
     return dataFolder;

@@ -31,6 +31,7 @@ public:
     // Makes the folder if need be and locks it for this process. Throws, touching nothing, when another copy has it.
     static void OpenDataFolder(const std::filesystem::path& folder);
     static void CloseDataFolder();
+    static bool HasDataFolder();
     // Throws when none is open.
     static const std::filesystem::path& DataFolder();
 

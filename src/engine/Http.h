@@ -18,6 +18,7 @@ struct HttpRequest {
     std::optional<std::string> ContentType;
     std::string Body;
     std::chrono::milliseconds Timeout{10'000};  // Real time, for the whole exchange.
+    std::size_t MaxReplySize = 64 << 20;
 };
 
 // What came of a request: a reply of any status, or the reason why there is none.

@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/Log.h"
+
+namespace engine {
+class Descriptor;
+}
 
 namespace Narvo {
 
@@ -28,10 +33,11 @@ public:
     static std::string ReadTail(const std::string& path, std::int64_t limit);
 
 private:
-    LogFile(std::string path, int descriptor) : _path(std::move(path)), _descriptor(descriptor) {}
+    explicit LogFile(std::string path);
 
     std::string _path;
-    int _descriptor;
+    std::unique_ptr<engine::Descriptor> _descriptor;
+    std::mutex _lock;  // any thread may log during a rotation
 };
 
 }  // namespace Narvo

@@ -96,7 +96,8 @@ bool Engine::Contains(const std::type_info& moduleType) {
 }
 
 void Engine::Require(const std::type_info& dependent, const std::type_info& needed) {
-    if (!Contains(needed)) throw std::logic_error(engine::TypeName(dependent) + " depends on " + engine::TypeName(needed));
+    if (!Contains(needed))
+        throw std::logic_error(engine::TypeName(dependent) + " depends on " + engine::TypeName(needed));
 }
 
 bool Engine::DestroyModule(std::string_view name) {

@@ -34,10 +34,9 @@ public:
     // One "key:value" line an entry.
     static std::string GetEnvironmentData();
 
-    // Stores the members of the resource "Environment.txt". Returns false when there is none; a damaged one throws.
+    // Stores the members of the resource "Environment.txt", which the build enciphers from "Environment.json".
+    // Returns false when there is none; a damaged one throws.
     static bool LoadResource();
-    // The resource's text for the text of a JSON object. The build makes it from "Environment.json".
-    static std::string EncodeResource(const std::string& objectText);
 
 private:
     static inline engine::OrderedMap<std::string, Value> _environmentValues;

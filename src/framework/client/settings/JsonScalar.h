@@ -19,7 +19,8 @@ inline std::optional<std::variant<bool, int, double, std::string>> ToScalar(cons
 
     using Limits = std::numeric_limits<int>;
     const auto number = value.get<double>();
-    if (number == std::trunc(number) && number >= Limits::min() && number <= Limits::max()) return static_cast<int>(number);
+    if (number == std::trunc(number) && number >= Limits::min() && number <= Limits::max())
+        return static_cast<int>(number);
     return number;
 }
 

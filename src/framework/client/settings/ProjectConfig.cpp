@@ -36,7 +36,8 @@ void ProjectConfig::FillProjectInfo(engine::Json& data) {
 void LocalProjectConfigLoader::LoadProjectConfig() {
     // Hosts are named in the settings alone, so the collector's address comes from there.
     const Settings& settings = Settings::Current();
-    if (!settings.CollectorHost.empty()) ProjectConfig::SetConfig(ProjectConfig::AppEventUrlKey, settings.AppEventUrl());
+    if (!settings.CollectorHost.empty())
+        ProjectConfig::SetConfig(ProjectConfig::AppEventUrlKey, settings.AppEventUrl());
     try {
         if (const auto text = engine::Resources::Load("ProjectConfig.json")) {
             ProjectConfig::SetConfigs(Core::JsonMapping::Parse(*text));

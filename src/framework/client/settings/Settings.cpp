@@ -16,8 +16,9 @@ namespace {
 
 constexpr const char* FileName = "settings.json";
 
-constexpr std::array LocalHosts{&Settings::ApiHost,  &Settings::AccountHost,  &Settings::WalletHost,   &Settings::CollectorHost,
-                                &Settings::TickHost, &Settings::LocationHost, &Settings::LogUploadHost};
+constexpr std::array LocalHosts{&Settings::ApiHost,       &Settings::AccountHost, &Settings::WalletHost,
+                                &Settings::CollectorHost, &Settings::TickHost,    &Settings::LocationHost,
+                                &Settings::LogUploadHost};
 
 // All or nothing.
 template <class Reader>

@@ -49,6 +49,7 @@ protected:
 private:
     void BeginExecute();
     void StartNextTask();
+    void EndPause();
     void Finish(bool result);
     bool HasCurrentTask() const;
     void LogCurrentTask(std::string_view what) const;

@@ -10,7 +10,8 @@ namespace {
 
 void CheckMediaType(const std::string& contentType) {
     const auto parts = engine::Strings::Split(contentType, '/');
-    if (parts.size() != 2 || parts[0].empty() || parts[1].empty() || contentType.find_first_of(" ;,") != std::string::npos) {
+    if (parts.size() != 2 || parts[0].empty() || parts[1].empty() ||
+        contentType.find_first_of(" ;,") != std::string::npos) {
         throw std::invalid_argument("'" + contentType + "' is not a bare media type");
     }
 }
@@ -33,7 +34,8 @@ HttpResultTask Send(engine::HttpRequest request, bool needsBareMediaType) {
 
 std::string BuildQuery(const QueryArgs& args) {
     std::vector<std::string> pairs;
-    for (const auto& [key, value] : args) pairs.push_back(engine::Http::Escape(key) + "=" + engine::Http::Escape(value));
+    for (const auto& [key, value] : args)
+        pairs.push_back(engine::Http::Escape(key) + "=" + engine::Http::Escape(value));
     return engine::Strings::Join(pairs, "&");
 }
 

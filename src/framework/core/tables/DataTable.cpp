@@ -175,7 +175,8 @@ DataTable CSVService::LoadTables(std::string_view text) {
 }
 
 DataTable CSVService::LoadTableFromFile(const std::string& name) {
-    if (const auto bytes = engine::Resources::Load(name + ".csv")) return LoadTables(StringUtils::BytesToString(*bytes));
+    if (const auto bytes = engine::Resources::Load(name + ".csv"))
+        return LoadTables(StringUtils::BytesToString(*bytes));
     engine::Log::Failure(name + " is null ,can not load", engine::LogType::Log);
     return {};
 }

@@ -170,7 +170,8 @@ std::string DateTime::ToString(std::string_view format) const {
     while (!format.empty()) {
         const char letter = format.front();
         const bool quoted = letter == '\'';
-        const std::size_t end = std::min(quoted ? format.find('\'', 1) : format.find_first_not_of(letter), format.size());
+        const std::size_t end =
+            std::min(quoted ? format.find('\'', 1) : format.find_first_not_of(letter), format.size());
         text += quoted ? std::string(format.substr(1, end - 1)) : FormatRun(*this, letter, end);
         format.remove_prefix(std::min(quoted ? end + 1 : end, format.size()));
     }
