@@ -29,7 +29,7 @@ ScrollView& RecyclingList::View() const {
 }
 
 void RecyclingList::WhenStarted() {
-    _paddingTop = View().Content().GetArrangement().Padding.Before.Y;
+    _padding = View().Content().GetArrangement().Padding;
     View().OnScrolled.Add({this, &RecyclingList::FollowScroll});
     _initialized = true;
     ItemsReplaced(0, 0, 0);
@@ -73,9 +73,6 @@ void RecyclingList::SumExtents() {
         if (!_extents[i]) _extents[i] = ExtentOfKind(KindOf(i));
         _tops.push_back(_tops.back() + *_extents[i]);
     }
-    Rect& content = View().Content();
-    const float rows = std::max(0.0f, _tops.back() - content.GetArrangement().Gap.Y);
-    content.SetHeight(_paddingTop + rows + content.GetArrangement().Padding.After.Y);
 }
 
 void RecyclingList::Arrange(bool rebind) {
@@ -83,58 +80,78 @@ void RecyclingList::Arrange(bool rebind) {
     Log::Guard([&] {
         _viewportHeight = GetRect().Height();
         for (int pass = 0; pass < MaxPasses; ++pass) {
-            if (View().Offset() > View().MaxOffset()) View().SetOffset(View().MaxOffset());
             if (ShowRowsInView(rebind && pass == 0)) break;
             SumExtents();
         }
+        View().SetOffset(View().Offset());  // the list may have become shorter
     });
     _arranging = false;
 }
 
 // Returns whether every row had the height that was expected of it.
 bool RecyclingList::ShowRowsInView(bool rebind) {
-    const float top = View().Offset() - _paddingTop;
+    const auto [first, end] = ItemsInView();
+    const auto unbound = AssignRows(first, end, rebind);
+    LeaveRoomAround(first, end);
+    if (unbound.empty()) return true;
+
+    for (const auto row : _visible) row->Root.SetAsLastSibling();
+    for (const auto row : unbound) {
+        row->Root.SetName("Item" + std::to_string(row->_itemIndex));
+        Log::Guard([&] { Bind(*row); });
+    }
+    bool asExpected = true;
+    for (const auto row : unbound) {
+        const float extent = ExtentOf(*row);
+        if (std::abs(extent - *std::exchange(_extents.at(row->_itemIndex), extent)) > Slack) asExpected = false;
+    }
+    return asExpected;
+}
+
+std::pair<int, int> RecyclingList::ItemsInView() const {
+    const float length = _padding.Total(1) + _tops.back() - Gap();
+    const float top = std::min(View().Offset(), std::max(0.0f, length - _viewportHeight)) - _padding.Before.Y;
     const auto firstBelow = [this](float y) {
         return static_cast<int>(std::ranges::upper_bound(_tops, y) - _tops.begin());
     };
     const int first = std::clamp(firstBelow(top + Slack) - 1, 0, ItemCount());
-    const int end = std::clamp(firstBelow(top + _viewportHeight - Slack), first, ItemCount());
+    return {first, std::clamp(firstBelow(top + _viewportHeight - Slack), first, ItemCount())};
+}
 
+// Gives each of those items a row, and returns the rows that must be bound.
+std::vector<Ptr<ListRow>> RecyclingList::AssignRows(int first, int end, bool rebind) {
     std::vector<Ptr<ListRow>> rows(end - first);
     std::vector<Ptr<ListRow>> leaving;
     for (const auto row : _visible) {
         const int index = row->_itemIndex;
-        const bool stays = index >= first && index < end && row->_kind == KindOf(index);
-        (stays ? rows[index - first] : leaving.emplace_back()) = row;
+        if (index >= first && index < end && row->_kind == KindOf(index)) {
+            rows[index - first] = row;
+        } else {
+            leaving.push_back(row);
+        }
     }
 
     std::vector<Ptr<ListRow>> unbound;
     for (int index = first; index < end; ++index) {
         auto& row = rows[index - first];
-        if (!row || rebind) unbound.push_back(row ? row : row = &TakeRow(KindOf(index), leaving));
+        if (row && !rebind) continue;
+        if (!row) row = &TakeRow(KindOf(index), leaving);
         row->_itemIndex = index;
+        unbound.push_back(row);
     }
     for (const auto row : leaving) Park(*row);
     _visible = std::move(rows);
+    return unbound;
+}
 
-    // The rows flow down the content as a plain column, beginning where the first one belongs.
+// The rows flow down the content as a plain column; its padding stands in for the items out of view.
+void RecyclingList::LeaveRoomAround(int first, int end) {
+    const float before = _padding.Before.Y + _tops[first];
+    const float after = _padding.After.Y + _tops.back() - _tops[end];
     Rect& content = View().Content();
-    const float padding = _paddingTop + _tops[first];
-    if (content.GetArrangement().Padding.Before.Y != padding) content.EditArrangement().Padding.Before.Y = padding;
-    for (const auto row : unbound) {
-        row->Root.SetName("Item" + std::to_string(row->_itemIndex));
-        Log::Guard([&] { Bind(*row); });
-    }
-    if (!unbound.empty()) {
-        for (const auto row : _visible) row->Root.SetAsLastSibling();
-    }
-
-    bool asExpected = true;
-    for (const auto row : unbound) {
-        const float extent = ExtentOf(*row);
-        if (std::abs(extent - *std::exchange(_extents[row->_itemIndex], extent)) > Slack) asExpected = false;
-    }
-    return asExpected;
+    const Insets& now = content.GetArrangement().Padding;
+    if (now.Before.Y == before && now.After.Y == after) return;
+    content.EditArrangement().Padding = {{_padding.Before.X, before}, {_padding.After.X, after}};
 }
 
 ListRow& RecyclingList::TakeRow(std::size_t kind, std::vector<Ptr<ListRow>>& leaving) {
@@ -167,15 +184,19 @@ void RecyclingList::Park(ListRow& row) {
     _kinds[row._kind].Spare.push_back(&row);
 }
 
+float RecyclingList::Gap() const {
+    return View().Content().GetArrangement().Gap.Y;
+}
+
 float RecyclingList::ExtentOf(const ListRow& row) const {
     const Rect& rect = Rect::Of(row.Root);
-    return std::max(1.0f,
-                    rect.Height() + rect.GetPlacement().Margin.Total(1) + View().Content().GetArrangement().Gap.Y);
+    return std::max(1.0f, rect.Height() + rect.GetPlacement().Margin.Total(1) + Gap());
 }
 
 float RecyclingList::ExtentOfKind(std::size_t kind) {
     if (!_kinds[kind].Extent) {
         ListRow& sample = CreateRow(kind);
+        Rect::Of(sample.Root).EditPlacement().KeepsRoom = true;  // so that it is laid out though inactive
         _kinds[kind].Extent = ExtentOf(sample);
         Park(sample);
     }

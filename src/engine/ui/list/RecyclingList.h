@@ -61,9 +61,13 @@ private:
     void Arrange(bool rebind);
     void SumExtents();
     bool ShowRowsInView(bool rebind);
+    std::pair<int, int> ItemsInView() const;
+    std::vector<Ptr<ListRow>> AssignRows(int first, int end, bool rebind);
+    void LeaveRoomAround(int first, int end);
     ListRow& TakeRow(std::size_t kind, std::vector<Ptr<ListRow>>& leaving);
     ListRow& CreateRow(std::size_t kind);
     void Park(ListRow& row);
+    float Gap() const;
     float ExtentOf(const ListRow& row) const;
     float ExtentOfKind(std::size_t kind);
 
@@ -76,7 +80,7 @@ private:
     // An item's extent is its row's height with its margins and one gap. Until its row is measured, it is its kind's.
     std::vector<std::optional<float>> _extents;
     std::vector<float> _tops;  // of every item, and of the end
-    float _paddingTop = 0;
+    Insets _padding;           // as the template gave it
     float _viewportHeight = 0;
     bool _initialized = false;
     bool _arranging = false;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/templates/Fields.h"
 #include "engine/ui/tween/Tween.h"
+#include "engine/ui/widgets/Text.h"
 
 // A marquee: the text rests at the left edge of its strip, scrolls out to the left, and comes back.
 class TrottingHorseLamp : public engine::Widget {
@@ -14,7 +15,7 @@ private:
     void WhenStarted() override { Show(); }
 
     engine::Bound<engine::Rect> mask{this, "mask"};
-    engine::Bound<engine::Rect> content{this, "content"};
+    engine::Bound<engine::Text> content{this, "content"};
     engine::Setting<float> waitTime{this, "waitTime", 2};
     engine::Setting<float> speed{this, "speed", 100};
 
