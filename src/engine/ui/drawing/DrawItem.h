@@ -45,6 +45,9 @@ struct Caption {
     Color Fill;
     float OutlineWidth = 0;
     Color OutlineColor;
+
+    // How far accents, slants and the outline may reach beyond the lines.
+    float Overhang() const { return OutlineWidth + Block.Size * Block.Scale / 4; }
     auto operator<=>(const Caption&) const = default;
 };
 

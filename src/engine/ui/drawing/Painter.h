@@ -23,7 +23,7 @@ public:
         : _items(items), _appearance(appearance), _bounds(bounds) {}
 
     const Box& Bounds() const { return _bounds; }
-    void Draw(const Box& area, Figure figure, Tone tone = {}, Portion shown = {});
+    void Draw(const Box& area, Figure figure, Tone tone = {}, Portion shown = {}, float alpha = 1);
 
 private:
     std::vector<DrawItem>& _items;

@@ -12,13 +12,17 @@ namespace engine::ComponentRegistry {
 
 using Factory = std::unique_ptr<Component> (*)();
 
+template <class T>
+std::unique_ptr<Component> Make() {
+    return std::make_unique<T>();
+}
+
 void Register(std::string name, Factory factory);
 
 // Each under its class name, without namespaces.
 template <class... Classes>
 void Register() {
-    (Register(TypeName(typeid(Classes)), []() -> std::unique_ptr<Component> { return std::make_unique<Classes>(); }),
-     ...);
+    (Register(TypeName(typeid(Classes)), &Make<Classes>), ...);
 }
 
 bool Contains(std::string_view name);

@@ -30,6 +30,9 @@ public:
     // Whether hover, press and the greyed state show.
     bool ShowsState = true;
 
+protected:
+    void WhenDisabled() override { _pointer = Pointer::Away; }
+
 private:
     bool _interactable = true;
     Pointer _pointer = Pointer::Away;

@@ -37,7 +37,7 @@ public:
 
 protected:
     void WhenCreated() override;
-    void WhenDisabled() override { Close(); }
+    void WhenDisabled() override;
 
 private:
     void Close();

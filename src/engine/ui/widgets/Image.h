@@ -52,6 +52,7 @@ public:
     float CornerRadius = 0;
     float BorderWidth = 0;
     Color BorderColor;
+    bool Hollow = false;               // only the border, in the graphic's colour
     std::optional<Color> BottomColor;  // makes a gradient
     std::optional<Color> LipColor;     // the edge that shows beneath a raised button
 

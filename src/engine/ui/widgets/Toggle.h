@@ -36,6 +36,8 @@ protected:
     void WhenCreated() override;
 
 private:
+    friend class ToggleGroup;
+
     struct Mark {
         Handle<SceneObject> Target;
         bool ShownWhen;
@@ -47,6 +49,7 @@ private:
     };
 
     void Set(bool on, bool notify);
+    void Change(bool on, bool notify);
     void ShowState();
 
     bool _on = false;

@@ -1,0 +1,184 @@
+#include "engine/desktop/ItemDrawer.h"
+
+#include <numbers>
+
+#include "engine/desktop/Rasters.h"
+
+namespace engine {
+namespace {
+
+constexpr double Quarter = std::numbers::pi / 2;
+
+Vec2 Rounded(Vec2 point) {
+    return {std::round(point.X), std::round(point.Y)};
+}
+
+Box InPixels(const Box& box, float scale) {
+    return {Rounded(box.Min * scale), Rounded(box.Max * scale)};
+}
+
+void AddBox(cairo_t* cairo, const Box& box, float radius = 0) {
+    const auto [min, max] = box;
+    radius = std::min({radius, box.Size().X / 2, box.Size().Y / 2});
+    if (radius <= 0) return cairo_rectangle(cairo, min.X, min.Y, box.Size().X, box.Size().Y);
+    cairo_new_sub_path(cairo);
+    cairo_arc(cairo, max.X - radius, min.Y + radius, radius, -Quarter, 0);
+    cairo_arc(cairo, max.X - radius, max.Y - radius, radius, 0, Quarter);
+    cairo_arc(cairo, min.X + radius, max.Y - radius, radius, Quarter, 2 * Quarter);
+    cairo_arc(cairo, min.X + radius, min.Y + radius, radius, 2 * Quarter, 3 * Quarter);
+    cairo_close_path(cairo);
+}
+
+// Sets the context up for one item, and draws whichever figure that holds.
+class ItemDrawer {
+public:
+    ItemDrawer(cairo_t* cairo, const DrawItem& item, float scale, Rasters& rasters)
+        : _cairo(cairo), _item(item), _scale(scale), _rasters(rasters), _area{{}, item.Size} {}
+
+    void Draw() {
+        cairo_save(_cairo);
+        Clip();
+        EnterArea();
+        ClipToPortion();
+        std::visit([this](const auto& figure) { Draw(figure); }, _item.What);
+        cairo_restore(_cairo);
+    }
+
+private:
+    bool IsAtRest() const {
+        return _item.ScreenFromArea.XAxis == Vec2{1, 0} && _item.ScreenFromArea.YAxis == Vec2{0, 1};
+    }
+
+    void Clip() const {
+        const auto& [limits, rounded, radius] = _item.Clip;
+        AddBox(_cairo, InPixels(limits, _scale));
+        cairo_clip(_cairo);
+
+        // Round clipping is slow, and only matters near a corner.
+        const Box& reach = _item.Reach;
+        const Box inner = rounded.Grown(-radius);
+        const auto staysInner = [&](int axis) {
+            return reach.Min[axis] >= inner.Min[axis] && reach.Max[axis] <= inner.Max[axis];
+        };
+        if (radius <= 0 || staysInner(0) || staysInner(1)) return;
+        AddBox(_cairo, InPixels(rounded, _scale), radius * _scale);
+        cairo_clip(_cairo);
+    }
+
+    // What is neither scaled nor turned is put on whole pixels, which keeps it sharp and quick to draw.
+    void EnterArea() {
+        const auto& [xAxis, yAxis, origin] = _item.ScreenFromArea;
+        Vec2 corner = origin * _scale;
+        if (IsAtRest()) {
+            const Box pixels = InPixels(_area.Moved(origin), _scale);
+            corner = pixels.Min;
+            _area.Max = Vec2{std::max(pixels.Size().X, 1.f), std::max(pixels.Size().Y, 1.f)};
+        } else {
+            _area.Max = _area.Max * _scale;
+        }
+        const cairo_matrix_t matrix{xAxis.X, xAxis.Y, yAxis.X, yAxis.Y, corner.X, corner.Y};
+        cairo_set_matrix(_cairo, &matrix);
+    }
+
+    void ClipToPortion() const {
+        const auto& [share, sweep] = _item.Shown;
+        const Vec2 size = _area.Size();
+        if (share != Portion{}.Share) {
+            AddBox(_cairo,
+                   {{share.Min.X * size.X, share.Min.Y * size.Y}, {share.Max.X * size.X, share.Max.Y * size.Y}});
+            cairo_clip(_cairo);
+        }
+        if (sweep < 1) {
+            cairo_move_to(_cairo, size.X / 2, size.Y / 2);
+            cairo_arc(_cairo, size.X / 2, size.Y / 2, size.Length(), -Quarter, (4 * sweep - 1) * Quarter);
+            cairo_clip(_cairo);
+        }
+    }
+
+    void Use(Color color) const { SetSource(_cairo, _item.Shading.Apply(color), _item.Alpha); }
+
+    void UseGradient(Vec2 from, Vec2 to, std::initializer_list<Color> stops) const {
+        const CairoPattern gradient(cairo_pattern_create_linear(from.X, from.Y, to.X, to.Y));
+        double index = 0;
+        for (const Color stop : stops) {
+            const Color color = _item.Shading.Apply(stop);
+            cairo_pattern_add_color_stop_rgba(gradient.get(), index++ / static_cast<double>(stops.size() - 1), color.R,
+                                              color.G, color.B, color.A * _item.Alpha);
+        }
+        cairo_set_source(_cairo, gradient.get());
+    }
+
+    void Stroke(Color color, float pixels) const {
+        Use(color);
+        cairo_set_line_width(_cairo, pixels);
+        cairo_stroke(_cairo);
+    }
+
+    void Draw(const figures::Shape& shape) const {
+        const float radius = shape.Radius * _scale;
+        if (shape.FillBottom) {
+            UseGradient({}, {0, _area.Max.Y}, {shape.Fill, *shape.FillBottom});
+        } else {
+            Use(shape.Fill);
+        }
+        AddBox(_cairo, _area, radius);
+        cairo_fill(_cairo);
+        if (shape.BorderWidth <= 0) return;
+        const float border = std::max(1.f, std::round(shape.BorderWidth * _scale));
+        AddBox(_cairo, _area.Grown(-border / 2), radius - border / 2);
+        Stroke(shape.BorderColor, border);
+    }
+
+    void Draw(const figures::Path& path) const {
+        for (const Vec2 point : path.Points) cairo_line_to(_cairo, point.X * _scale, point.Y * _scale);
+        cairo_close_path(_cairo);
+        Use(path.Fill);
+        cairo_fill_preserve(_cairo);
+        cairo_set_line_join(_cairo, CAIRO_LINE_JOIN_ROUND);
+        Stroke(path.StrokeColor, path.StrokeWidth * _scale);
+    }
+
+    void Draw(const figures::Hole& hole) const {
+        AddBox(_cairo, _area);
+        cairo_clip_preserve(_cairo);
+        cairo_new_sub_path(_cairo);
+        const float radius = std::max(0.f, hole.Radius * _scale);
+        cairo_arc_negative(_cairo, hole.Center.X * _scale, hole.Center.Y * _scale, radius, 4 * Quarter, 0);
+        Use(hole.Fill);
+        cairo_fill(_cairo);
+    }
+
+    void Draw(const figures::Gleam& gleam) const {
+        const float band = _area.Max.Y;
+        const float left = std::lerp(-band, _area.Max.X + band / 2, gleam.Progress);
+        const Color clear = Color::White.WithAlpha(0);
+        UseGradient({left, 0}, {left + band * 0.8f, band * 0.3f}, {clear, Color::White.WithAlpha(0.55f), clear});
+        AddBox(_cairo, _area, gleam.Radius * _scale);
+        cairo_fill(_cairo);
+    }
+
+    // A text or a sprite.
+    template <class Rasterized>
+    void Draw(const Rasterized& figure) const {
+        // A brightness that is being tweened shares a few rasters.
+        const Tone tone{_item.Shading.Grey, std::round(_item.Shading.Brightness * 20) / 20};
+        const Raster& raster = _rasters.Of(figure, _item.Size, tone, _scale);
+        cairo_set_source_surface(_cairo, raster.Pixels.get(), -raster.Margin, -raster.Margin);
+        cairo_pattern_set_filter(cairo_get_source(_cairo), CAIRO_FILTER_BILINEAR);
+        cairo_paint_with_alpha(_cairo, _item.Alpha);
+    }
+
+    cairo_t* _cairo;
+    const DrawItem& _item;
+    float _scale;
+    Rasters& _rasters;
+    Box _area;  // in pixels, once entered
+};
+
+}  // namespace
+
+void DrawWithCairo(cairo_t* cairo, const DrawItem& item, float scale, Rasters& rasters) {
+    ItemDrawer(cairo, item, scale, rasters).Draw();
+}
+
+}  // namespace engine

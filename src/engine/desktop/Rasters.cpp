@@ -1,0 +1,102 @@
+#include "engine/desktop/Rasters.h"
+
+#include <cstring>
+#include <span>
+
+#include <librsvg/rsvg.h>
+
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/desktop/Typesetter.h"
+
+namespace engine {
+namespace {
+
+constexpr int LongestSide = 32'000;  // about as much as Cairo takes
+
+CairoSurface CreatePixels(Vec2 size) {
+    const auto side = [](float length) { return std::clamp(CeilToInt(length), 1, LongestSide); };
+    return CairoSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side(size.X), side(size.Y)));
+}
+
+std::size_t BytesOf(const Raster& raster) {
+    return static_cast<std::size_t>(cairo_image_surface_get_stride(raster.Pixels.get())) *
+           static_cast<std::size_t>(cairo_image_surface_get_height(raster.Pixels.get()));
+}
+
+void Recolor(const Raster& raster, Color tint, Tone tone) {
+    if (tint == Color::White && tone == Tone{}) return;
+    cairo_surface_flush(raster.Pixels.get());
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(raster.Pixels.get()));
+    for (std::uint32_t& pixel : std::span(data, BytesOf(raster) / sizeof *data)) {
+        const std::uint32_t opacity = pixel >> 24;
+        if (opacity == 0) continue;
+        // Cairo stores each channel multiplied by the opacity.
+        const auto read = [&](int shift) {
+            return static_cast<float>(pixel >> shift & 0xFF) / static_cast<float>(opacity);
+        };
+        const auto write = [&](float channel) {
+            return static_cast<std::uint32_t>(std::lround(channel * static_cast<float>(opacity)));
+        };
+        const Color color = tone.Apply(Color{read(16), read(8), read(0)} * tint);
+        pixel = opacity << 24 | write(color.R) << 16 | write(color.G) << 8 | write(color.B);
+    }
+    cairo_surface_mark_dirty(raster.Pixels.get());
+}
+
+bool DrawPng(cairo_t* cairo, const Sprite& sprite) {
+    std::string_view rest = sprite.Bytes;
+    const auto read = [](void* source, unsigned char* into, unsigned count) {
+        auto& bytes = *static_cast<std::string_view*>(source);
+        if (bytes.size() < count) return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(into, bytes.data(), count);
+        bytes.remove_prefix(count);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const CairoSurface image(cairo_image_surface_create_from_png_stream(read, &rest));
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return false;
+    cairo_set_source_surface(cairo, image.get(), 0, 0);
+    cairo_paint(cairo);
+    return true;
+}
+
+bool DrawSvg(cairo_t* cairo, const Sprite& sprite) {
+    const auto* bytes = reinterpret_cast<const guint8*>(sprite.Bytes.data());
+    const GObjectPtr<RsvgHandle> svg(rsvg_handle_new_from_data(bytes, sprite.Bytes.size(), nullptr));
+    const RsvgRectangle viewport{0, 0, sprite.NativeSize.X, sprite.NativeSize.Y};
+    return svg && rsvg_handle_render_document(svg.get(), cairo, &viewport, nullptr);
+}
+
+}  // namespace
+
+const Raster& Rasters::Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale) {
+    const auto draw = [&] {
+        const int margin = CeilToInt(caption.Overhang() * scale);
+        const auto margins = static_cast<float>(2 * margin);
+        Raster raster{CreatePixels(size * scale + Vec2{margins, margins}), margin};
+        const CairoContext cairo(cairo_create(raster.Pixels.get()));
+        cairo_translate(cairo.get(), margin, margin);
+        cairo_scale(cairo.get(), scale, scale);
+        Typesetter::Draw(cairo.get(), caption);
+        Recolor(raster, Color::White, tone);
+        return raster;
+    };
+    return _captions.Get({caption, tone, scale}, draw, BytesOf);
+}
+
+const Raster& Rasters::Of(const figures::Picture& picture, Vec2 size, Tone tone, float scale) {
+    const auto draw = [&] {
+        const Sprite& sprite = *picture.Source;
+        Raster raster{CreatePixels(size * scale), 0};
+        const CairoContext cairo(cairo_create(raster.Pixels.get()));
+        cairo_scale(cairo.get(), size.X * scale / sprite.NativeSize.X, size.Y * scale / sprite.NativeSize.Y);
+        if (!(sprite.IsPng() ? DrawPng(cairo.get(), sprite) : DrawSvg(cairo.get(), sprite))) {
+            Log::Failure(fmt::format("The sprite \"{}\" cannot be drawn", sprite.Name));
+        }
+        Recolor(raster, picture.Tint, tone);
+        return raster;
+    };
+    return _pictures.Get({picture.Source, picture.Tint, size, tone, scale}, draw, BytesOf);
+}
+
+}  // namespace engine

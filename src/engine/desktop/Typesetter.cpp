@@ -1,0 +1,154 @@
+#include "engine/desktop/Typesetter.h"
+
+#include <pango/pangocairo.h>
+
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/Strings.h"
+#include "engine/desktop/Cache.h"
+#include "engine/desktop/CairoHandles.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/drawing/RichText.h"
+
+namespace engine::Typesetter {
+namespace {
+
+using TextLayout = GObjectPtr<PangoLayout>;
+
+constexpr std::size_t RememberedMeasures = 4000;
+
+int ToPango(float units) {
+    return Truncate(static_cast<double>(units) * PANGO_SCALE);
+}
+
+float FromPango(int units) {
+    return static_cast<float>(units) / PANGO_SCALE;
+}
+
+PangoContext* Context() {
+    static PangoContext* const context = [] {
+        PangoContext* created = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        const std::unique_ptr<cairo_font_options_t, ReleaseWith<cairo_font_options_destroy>> options(
+            cairo_font_options_create());
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(created, options.get());
+        pango_context_set_round_glyph_positions(created, FALSE);
+        pango_context_set_language(created, pango_language_from_string("en"));
+        return created;
+    }();
+    return context;
+}
+
+void SetContent(PangoLayout* layout, const TextBlock& block) {
+    const std::string valid = Strings::Encode(Strings::Decode(block.Content));
+    const std::unique_ptr<PangoAttrList, ReleaseWith<pango_attr_list_unref>> attributes(pango_attr_list_new());
+    std::string text;
+    for (const TextRun& run : block.Rich ? ParseRichText(valid) : std::vector<TextRun>{{valid}}) {
+        const auto add = [&](PangoAttribute* attribute) {
+            attribute->start_index = static_cast<guint>(text.size());
+            attribute->end_index = static_cast<guint>(text.size() + run.Content.size());
+            pango_attr_list_insert(attributes.get(), attribute);
+        };
+        const auto wide = [](float channel) { return static_cast<guint16>(channel * 0xFFFF); };
+        if (run.Bold) add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+        if (run.Italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+        if (run.Size) add(pango_attr_size_new_absolute(ToPango(std::max(*run.Size * block.Scale, SmallestTextSize))));
+        if (run.Tint) {
+            add(pango_attr_foreground_new(wide(run.Tint->R), wide(run.Tint->G), wide(run.Tint->B)));
+            add(pango_attr_foreground_alpha_new(std::max<guint16>(1, wide(run.Tint->A))));  // 0 would mean "not set"
+        }
+        text += run.Content;
+    }
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    pango_layout_set_attributes(layout, attributes.get());
+}
+
+void SetFont(PangoLayout* layout, const TextBlock& block) {
+    const std::unique_ptr<PangoFontDescription, ReleaseWith<pango_font_description_free>> font(
+        pango_font_description_new());
+    pango_font_description_set_family(font.get(), block.Face.Family.c_str());
+    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(block.Face.Weight));
+    pango_font_description_set_absolute_size(font.get(), ToPango(block.Size * block.Scale));
+    pango_layout_set_font_description(layout, font.get());
+}
+
+TextLayout LayOut(const TextBlock& block) {
+    constexpr PangoAlignment Alignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+    TextLayout owner(pango_layout_new(Context()));
+    PangoLayout* layout = owner.get();
+    SetFont(layout, block);
+    SetContent(layout, block);
+    pango_layout_set_alignment(layout, Alignments[static_cast<int>(block.Alignment)]);
+    pango_layout_set_spacing(layout, ToPango(block.Size * block.Scale * (block.LineSpacing - 1)));
+    if (block.WrapWidth > 0) pango_layout_set_width(layout, ToPango(block.WrapWidth));
+    if (block.LineLimit > 0) {
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+        // Pango counts a limit in lines for each paragraph, so it is given as a height.
+        PangoRectangle line;
+        pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, 0), nullptr, &line);
+        const int pitch = line.height + pango_layout_get_spacing(layout);
+        pango_layout_set_height(layout, pitch * block.LineLimit + pitch / 4);
+    }
+    return owner;
+}
+
+PangoRectangle ExtentOf(PangoLayout* layout) {
+    PangoRectangle extent;
+    pango_layout_get_extents(layout, nullptr, &extent);
+    return extent;
+}
+
+// Remembers its answers, since fitting a text asks the same questions again and again.
+class PangoMeasurer final : public TextMeasurer {
+public:
+    TextMetrics Measure(const TextBlock& block) override {
+        const auto measure = [&] {
+            const TextLayout layout = LayOut(block);
+            const PangoRectangle extent = ExtentOf(layout.get());
+            return TextMetrics{{FromPango(extent.width), FromPango(extent.height)},
+                               pango_layout_get_line_count(layout.get()),
+                               pango_layout_is_ellipsized(layout.get()) != 0};
+        };
+        return _known.Get(block, measure, [](const TextMetrics&) { return 1; });
+    }
+
+private:
+    Cache<TextBlock, TextMetrics> _known{RememberedMeasures};
+};
+
+// The icon font turns a name that it knows into one square glyph.
+void CheckIconName(const TextBlock& block, const PangoRectangle& extent) {
+    static const Font iconFont = Theme::GetFont("icons");
+    if (block.Face == iconFont && FromPango(extent.width) > block.Size * 1.5f) {
+        Log::Failure(fmt::format("The icon font has no \"{}\"", block.Content));
+    }
+}
+
+}  // namespace
+
+void Install() {
+    TextMeasurer::Install(std::make_unique<PangoMeasurer>());
+}
+
+void Draw(cairo_t* cairo, const figures::Caption& caption) {
+    const TextBlock& block = caption.Block;
+    const TextLayout layout = LayOut(block);
+    const PangoRectangle extent = ExtentOf(layout.get());
+    CheckIconName(block, extent);
+    cairo_translate(cairo, -FromPango(extent.x), block.Face.Drop * block.Size * block.Scale - FromPango(extent.y));
+
+    if (caption.OutlineWidth > 0) {
+        pango_cairo_layout_path(cairo, layout.get());
+        SetSource(cairo, caption.OutlineColor);
+        cairo_set_line_width(cairo, caption.OutlineWidth * 2);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cairo);
+    }
+    SetSource(cairo, caption.Fill);
+    pango_cairo_show_layout(cairo, layout.get());
+}
+
+}  // namespace engine::Typesetter

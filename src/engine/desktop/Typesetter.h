@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "engine/ui/drawing/DrawItem.h"
+
+// Measures and draws text with Pango. Letters are placed without hinting, so lines break alike at every window size.
+namespace engine::Typesetter {
+
+// Makes the widgets measure their texts with the real fonts.
+void Install();
+
+// Draws with the top left of the text at the origin, in logical units.
+void Draw(cairo_t* cairo, const figures::Caption& caption);
+
+}  // namespace engine::Typesetter

@@ -1,0 +1,156 @@
+#include "engine/ui/drawing/DisplayList.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/Scene.h"
+#include "engine/ui/layout/Layout.h"
+#include "engine/ui/widgets/Control.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/ScrollView.h"
+#include "engine/ui/widgets/Text.h"
+
+namespace engine {
+namespace {
+
+bool HidesAllBeneath(const DrawItem& item) {
+    const auto* shape = std::get_if<figures::Shape>(&item.What);
+    return shape && item.Alpha >= 1 && shape->Fill.A >= 1 && shape->FillBottom.value_or(shape->Fill).A >= 1 &&
+           shape->Radius == 0 && item.Clip == ClipArea{} && item.Shown == Portion{} &&
+           item.ScreenFromArea.XAxis.Y == 0 && item.ScreenFromArea.Apply(Box{{}, item.Size}).Contains(ScreenBox);
+}
+
+ClipArea Narrowed(ClipArea clip, const Rect& rect, Box area, const Transform& screenFromLocal) {
+    area = screenFromLocal.Apply(area);
+    clip.Limits = clip.Limits.Intersection(area);
+    const auto image = rect.GetObject().GetComponent<Image>();
+    if (image && image->CornerRadius > 0) {
+        clip.Rounded = area;
+        clip.Radius = image->CornerRadius * screenFromLocal.XAxis.Length();
+    }
+    return clip;
+}
+
+// Whether the letters reach past the screen or a clipping rect, in a direction in which they cannot be scrolled.
+bool IsCutByEdges(const Text& text) {
+    const Box ink = text.GetRect().WorldFromLocal().Apply(text.InkBounds());
+    std::array<bool, 2> scrolls{};
+    const auto cuts = [&](Box area) {
+        area = area.Grown(1);
+        return std::ranges::any_of(std::array{0, 1}, [&](int axis) {
+            return !scrolls[axis] && (ink.Min[axis] < area.Min[axis] || ink.Max[axis] > area.Max[axis]);
+        });
+    };
+    for (const Rect* rect = &text.GetRect(); rect && !rect->Raised; rect = rect->Parent()) {
+        if (const auto view = rect->GetObject().GetComponent<ScrollView>())
+            scrolls[view->IsHorizontal() ? 0 : 1] = true;
+        if (rect->Clips && cuts(rect->WorldBounds())) return true;
+    }
+    return cuts({-CanvasSize / 2, CanvasSize / 2});
+}
+
+}  // namespace
+
+DisplayList DisplayList::Capture() {
+    DisplayList list;
+    for (const auto& root : Scene::Roots()) list.AddRoots(*root);
+    for (std::size_t i = 0; i < list._raised.size(); ++i) {
+        auto [rect, appearance] = list._raised[i];
+        appearance.Clip = {};
+        list.Add(*rect, rect->Parent(), appearance);
+    }
+    return list;
+}
+
+void DisplayList::AddRoots(const SceneObject& object) {
+    if (!object.IsActiveSelf()) return;
+    if (const auto rect = object.GetComponent<Rect>()) {
+        Layout::Update(*rect);
+        Add(*rect, nullptr, {});
+    } else {
+        for (const auto& child : object.Children()) AddRoots(*child);
+    }
+}
+
+void DisplayList::Add(Rect& rect, const Rect* parent, Appearance appearance) {
+    appearance.ScreenFromLocal = appearance.ScreenFromLocal * rect.PlacedIn(parent);
+    if (!appearance.ScreenFromLocal.Unapply({})) return;
+    for (const auto& component : rect.GetObject().Components()) {
+        const auto* widget = dynamic_cast<const Widget*>(component.get());
+        if (widget && widget->IsEnabled()) widget->Affect(appearance);
+    }
+    AddGraphics(rect, appearance);
+    AddTarget(rect, appearance);
+
+    if (rect.Clips) appearance.Clip = Narrowed(appearance.Clip, rect, rect.Bounds(), appearance.ScreenFromLocal);
+    for (Rect* child : rect.Children()) {
+        if (!child->GetObject().IsActiveSelf()) continue;
+        if (child->Raised) {
+            _raised.emplace_back(child, appearance);
+        } else {
+            Add(*child, &rect, appearance);
+        }
+    }
+}
+
+void DisplayList::AddGraphics(Rect& rect, const Appearance& appearance) {
+    for (const auto& component : rect.GetObject().Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic || !graphic->IsEnabled()) continue;
+        const auto first = _items.size();
+        Painter painter(_items, appearance, rect.Bounds());
+        graphic->Paint(painter);
+        if (_items.size() == first) continue;
+
+        if (HidesAllBeneath(_items[first])) {
+            _items.erase(_items.begin(), _items.begin() + static_cast<std::ptrdiff_t>(first));
+            _texts.clear();
+        }
+        if (const auto* text = dynamic_cast<const Text*>(graphic)) _texts.push_back(text);
+    }
+}
+
+void DisplayList::AddTarget(Rect& rect, const Appearance& appearance) {
+    if (!appearance.TakesInput) return;
+    const auto& object = rect.GetObject();
+    Control* control = object.GetComponent<Control>();
+    if (control && !control->IsEnabled()) control = nullptr;
+    if (!control && !rect.BlocksInput) return;
+
+    const Box visible = appearance.ScreenFromLocal.Apply(rect.Bounds()).Intersection(appearance.Clip.Limits);
+    const bool answers = control && appearance.Interactable && control->AcceptsTaps();
+    if (!visible.IsEmpty())
+        _targets.push_back({&rect, answers ? control : nullptr, appearance.ScreenFromLocal, visible});
+}
+
+std::vector<DisplayList::ShownText> DisplayList::Texts() const {
+    std::vector<ShownText> texts;
+    for (const Text* text : _texts) texts.push_back({text, text->IsCut() || IsCutByEdges(*text)});
+    return texts;
+}
+
+DisplayList::Hit DisplayList::HitAt(Vec2 point) const {
+    for (const Target& target : _targets | std::views::reverse) {
+        if (!target.Visible.Contains(point)) continue;
+        const auto local = target.ScreenFromLocal.Unapply(point);
+        if (local && target.Area->Bounds().Contains(*local)) return {target.Area, target.Responder};
+    }
+    return {};
+}
+
+Box DisplayList::ChangedSince(const std::vector<DrawItem>& before) const {
+    // Leaving out the common end lines up the items that follow one that came or went.
+    auto oldCount = before.size();
+    auto newCount = _items.size();
+    while (oldCount > 0 && newCount > 0 && before[oldCount - 1] == _items[newCount - 1]) --oldCount, --newCount;
+
+    Box changed;
+    for (std::size_t i = 0; i < std::max(oldCount, newCount); ++i) {
+        if (i < oldCount && i < newCount && before[i] == _items[i]) continue;
+        if (i < oldCount) changed = changed.Union(before[i].Reach);
+        if (i < newCount) changed = changed.Union(_items[i].Reach);
+    }
+    return changed;
+}
+
+}  // namespace engine

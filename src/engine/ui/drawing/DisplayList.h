@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/drawing/DrawItem.h"
+#include "engine/ui/drawing/Painter.h"
+
+namespace engine {
+
+class Control;
+class Rect;
+class SceneObject;
+class Text;
+
+// The scene at one moment, bottom first: what is drawn and what can be tapped. Its pointers last until the scene next
+// changes; its items stand alone.
+class DisplayList {
+public:
+    struct Target {
+        Rect* Area;
+        Control* Responder;  // null when taps just stop here
+        Transform ScreenFromLocal;
+        Box Visible;  // in screen units
+    };
+    struct Hit {
+        Rect* Target = nullptr;
+        Control* Responder = nullptr;
+    };
+    struct ShownText {
+        const Text* Source;
+        // Part of it cannot be read, and scrolling would not help.
+        bool Clipped;
+    };
+
+    static DisplayList Capture();
+
+    const std::vector<DrawItem>& Items() const { return _items; }
+    const std::vector<Target>& Targets() const { return _targets; }
+    std::vector<ShownText> Texts() const;
+
+    // What a tap on that point of the screen would reach.
+    Hit HitAt(Vec2 point) const;
+    // The part of the screen that looks different from `before`; empty when none does.
+    Box ChangedSince(const std::vector<DrawItem>& before) const;
+
+private:
+    void AddRoots(const SceneObject& object);
+    void Add(Rect& rect, const Rect* parent, Appearance appearance);
+    void AddGraphics(Rect& rect, const Appearance& appearance);
+    void AddTarget(Rect& rect, const Appearance& appearance);
+
+    std::vector<DrawItem> _items;
+    std::vector<Target> _targets;
+    std::vector<const Text*> _texts;
+    std::vector<std::pair<Rect*, Appearance>> _raised;
+};
+
+}  // namespace engine

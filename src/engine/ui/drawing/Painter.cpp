@@ -1,0 +1,41 @@
+#include "engine/ui/drawing/Painter.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr float Invisible = 0.5f / 255;
+// Edges are smoothed and moved to whole pixels.
+constexpr float EdgeAllowance = 2;
+
+// How far a figure may draw outside its area.
+float Overhang(const Figure& figure) {
+    if (const auto* caption = std::get_if<figures::Caption>(&figure)) return caption->Overhang();
+    if (const auto* path = std::get_if<figures::Path>(&figure)) return path->StrokeWidth;
+    return 0;
+}
+
+}  // namespace
+
+Color Tone::Apply(Color color) const {
+    if (Grey) color.R = color.G = color.B = 0.299f * color.R + 0.587f * color.G + 0.114f * color.B;
+    // The lift lets dark colours brighten visibly too.
+    const float lift = std::max(0.f, Brightness - 1) * 0.3f;
+    const auto shade = [&](float channel) { return std::clamp(channel * Brightness + lift, 0.f, 1.f); };
+    return {shade(color.R), shade(color.G), shade(color.B), color.A};
+}
+
+void Painter::Draw(const Box& area, Figure figure, Tone tone, Portion shown, float alpha) {
+    alpha = std::min(alpha * _appearance.Alpha, 1.f);
+    if (!(alpha > Invisible) || area.IsEmpty()) return;
+    const auto& screenFromLocal = _appearance.ScreenFromLocal;
+    const Box reach = screenFromLocal.Apply(area.Grown(Overhang(figure))).Intersection(_appearance.Clip.Limits);
+    if (reach.IsEmpty()) return;
+
+    const Transform localFromArea{{1, 0}, {0, -1}, {area.Min.X, area.Max.Y}};
+    _items.push_back({std::move(figure), area.Size(), screenFromLocal * localFromArea, _appearance.Clip, shown,
+                      _appearance.Shading * tone, alpha, reach.Grown(EdgeAllowance)});
+}
+
+}  // namespace engine
