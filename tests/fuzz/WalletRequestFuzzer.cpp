@@ -2,10 +2,10 @@
 #include <cstdint>
 
 #include "engine/Json.h"
+#include "engine/TemporaryFolder.h"
 #include "framework/core/JsonMembers.h"
 #include "framework/core/WalletEnvelope.h"
 #include "local-services/WalletService.h"
-#include "engine/TemporaryFolder.h"
 
 // Whatever arrives, bare or inside a properly signed envelope, the wallet answers with a signed reply.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,10 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static WalletService wallet(folder.Path() / "wallet.db", 100, Key);
 
     const std::string bare(reinterpret_cast<const char*>(data), size);
-    const std::string sealed = WalletEnvelope::Seal(WalletEnvelope::Direction::Request, Narvo::JsonMembers::ParseOrNull(bare), Key);
+    const std::string sealed =
+        WalletEnvelope::Seal(WalletEnvelope::Direction::Request, Narvo::JsonMembers::ParseOrNull(bare), Key);
     using enum WalletService::Operation;
     for (const auto operation : {Sync, Get, Cost, Add}) {
-        for (const std::string& body : {bare, sealed}) WalletEnvelope::Open(WalletEnvelope::Direction::Reply, wallet.Answer(operation, body), Key);
+        for (const std::string& body : {bare, sealed})
+            WalletEnvelope::Open(WalletEnvelope::Direction::Reply, wallet.Answer(operation, body), Key);
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 #include "local-services/LocalServices.h"
 
-#include <httplib.h>
 #include <thread>
+
+#include <httplib.h>
 
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -50,8 +51,12 @@ protected:
         return WalletEnvelope::Open(WalletEnvelope::Direction::Reply, response->body, Key);
     }
 
-    int State(const std::string& operation, const Json& message) const { return Post(operation, Signed(message)).at("state"); }
-    int Balance(const std::string& account = "ann") const { return Post("get", Signed({{"account_id", account}})).at("count"); }
+    int State(const std::string& operation, const Json& message) const {
+        return Post(operation, Signed(message)).at("state");
+    }
+    int Balance(const std::string& account = "ann") const {
+        return Post("get", Signed({{"account_id", account}})).at("count");
+    }
 
     std::unique_ptr<LocalServices> _services;
 };
@@ -111,7 +116,8 @@ TEST_F(LocalServicesTest, SimultaneousSpendsNeverOverdraw) {
     std::atomic<int> granted = 0;
     {
         std::vector<std::jthread> buyers;
-        for (int i = 0; i < 5; ++i) buyers.emplace_back([&, i] { granted += State("cost", Spend(std::to_string(i), 30)) == 0; });
+        for (int i = 0; i < 5; ++i)
+            buyers.emplace_back([&, i] { granted += State("cost", Spend(std::to_string(i), 30)) == 0; });
     }
     EXPECT_EQ(granted, 3);
     EXPECT_EQ(Balance(), 10);
@@ -167,7 +173,8 @@ TEST_F(LocalServicesTest, StartsWithAFreshKeyOnlyWhileTheSettingsNameNoHost) {
     _services = LocalServices::StartUnlessHosted();
     ASSERT_TRUE(_services);
     EXPECT_TRUE(settings.WalletHost.starts_with("http://127.0.0.1:"));
-    EXPECT_TRUE(Narvo::Client::ProjectConfig::GetConfig<std::string>("narvo_app_event_url", "").starts_with(settings.WalletHost));
+    EXPECT_TRUE(Narvo::Client::ProjectConfig::GetConfig<std::string>("narvo_app_event_url", "")
+                    .starts_with(settings.WalletHost));
     const std::string firstKey = settings.SignKey;
     EXPECT_EQ(firstKey.size(), 16U);
     EXPECT_EQ(Logged(firstKey), 0);
@@ -182,4 +189,4 @@ TEST_F(LocalServicesTest, StartsWithAFreshKeyOnlyWhileTheSettingsNameNoHost) {
     EXPECT_EQ(settings.WalletHost, "https://wallet.example.org");
 }
 
-} // namespace
+}  // namespace

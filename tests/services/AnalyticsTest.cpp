@@ -59,9 +59,12 @@ TEST_F(AnalyticsTest, ReportsCarryTheAccountAndTheCareerForAsLongAsTheyLast) {
     Game().AddDispatcher(recorder);
     Game().Login("ann", SDK::AppEventManager::LoginType::STAND_ALONE, "pc");
     Game().EnterGame("u1", "Ann", 0, 3, {{"country", 5}});
-    EXPECT_EQ(recorder->Last, R"(enter{"event":"ENTER_GAME","user_id":"u1","rolename":"Ann","profession":0,"level":3,"account_id":"ann","country":5})");
+    EXPECT_EQ(
+        recorder->Last,
+        R"(enter{"event":"ENTER_GAME","user_id":"u1","rolename":"Ann","profession":0,"level":3,"account_id":"ann","country":5})");
     Game().LeaveGame(0);
-    EXPECT_EQ(recorder->Last, R"(leave{"event":"LEAVE_GAME","online_time":0,"account_id":"ann","user_id":"u1","profession_id":0})");
+    EXPECT_EQ(recorder->Last,
+              R"(leave{"event":"LEAVE_GAME","online_time":0,"account_id":"ann","user_id":"u1","profession_id":0})");
     Game().Logout();
     EXPECT_EQ(recorder->Last, R"(logout{"event":"LOGOUT","account_id":"ann"})");
     Game().AddUserProperties({{"current_stage_pass", 1}});
@@ -92,11 +95,18 @@ TEST_F(AnalyticsTest, ADispatcherThatFailsOrIsSwitchedOffDoesNotStopTheOthers) {
 TEST_F(AnalyticsTest, TheGameCollectorSendsItsOwnRecords) {
     Environment::SetValue("channel_id", std::string("desk"));
     Game().Login("ann", SDK::AppEventManager::LoginType::STAND_ALONE, Application::DeviceId());
-    EXPECT_EQ(GameRecord(), fmt::format(R"({{"event_name":"login","account_id":"ann","login_type":0,"idfa":"null","channel":"desk","country":"CU",)" R"("device_type":"{}","os_version":"{}","version":"{}"}})", DeviceInfo::Model(), DeviceInfo::OperatingSystem(), Application::Info().Version));
+    EXPECT_EQ(
+        GameRecord(),
+        fmt::format(
+            R"({{"event_name":"login","account_id":"ann","login_type":0,"idfa":"null","channel":"desk","country":"CU",)"
+            R"("device_type":"{}","os_version":"{}","version":"{}"}})",
+            DeviceInfo::Model(), DeviceInfo::OperatingSystem(), Application::Info().Version));
     Game().StagePass(99999, 1.5F, 2);
     EXPECT_EQ(GameRecord(), R"({"event_name":"stage_pass","stage_id":99999})");
     Game().ChangeMoney("COIN", 5, -2, 3, "Treatment");
-    EXPECT_EQ(GameRecord(), R"({"event_name":"money_changed","money_type":"COIN","old":5,"delta":-2,"current":3,"reason":"Treatment"})");
+    EXPECT_EQ(
+        GameRecord(),
+        R"({"event_name":"money_changed","money_type":"COIN","old":5,"delta":-2,"current":3,"reason":"Treatment"})");
     Game().BannerAdPrepareFiled(4, "no fill");
     EXPECT_EQ(GameRecord(), R"({"event_name":"ad_prepare_failed","error_id":4,"ad_type":2})");
     Game().AppOpenAdPaid("start", "USD", 12);
@@ -108,19 +118,28 @@ TEST_F(AnalyticsTest, TheModuleCollectorFillsWhatAReportLeavesOut) {
     Client::SDK::AccountServiceManager::Instance().AccountId = "signed-in";
     const std::int64_t now = engine::Clock::UnixSeconds();
     Module().OnLogin(std::nullopt, "unknown", std::nullopt);
-    EXPECT_EQ(ModuleRecord(), fmt::format(R"({{"EventName":"login","AccountId":"signed-in","Gbid":"","ServerId":0,"GameId":7,"LoginTime":{},)" R"("LoginType":"unknown","Ip":"","DeviceId":"{}","Version":"{}","PhoneType":"Linux","PhoneSystem":"{}","Country":null}})", now, Application::DeviceId(), Application::Info().Version, DeviceInfo::OperatingSystem()));
+    EXPECT_EQ(
+        ModuleRecord(),
+        fmt::format(
+            R"({{"EventName":"login","AccountId":"signed-in","Gbid":"","ServerId":0,"GameId":7,"LoginTime":{},)"
+            R"("LoginType":"unknown","Ip":"","DeviceId":"{}","Version":"{}","PhoneType":"Linux","PhoneSystem":"{}","Country":null}})",
+            now, Application::DeviceId(), Application::Info().Version, DeviceInfo::OperatingSystem()));
 
     Module().OnRegister("ann", "unknown", "CU");
     Settle();
     Module().OnSelectServer(3);
     Module().OnRewardVideoAdOpened("Treatment");
-    EXPECT_EQ(ModuleRecord(), R"({"EventName":"ad_opened","AccountId":"ann","Gbid":"","ServerId":3,"GameId":7,"AdType":1,"From":"Treatment"})");
+    EXPECT_EQ(
+        ModuleRecord(),
+        R"({"EventName":"ad_opened","AccountId":"ann","Gbid":"","ServerId":3,"GameId":7,"AdType":1,"From":"Treatment"})");
 
     Module().OnLogout("ann");
     Module().OnGameProgress(1, 2, 3);
     EXPECT_THROW(Module().OnRewardVideoAdOpened("Treatment", {{"From", "twice"}}), std::invalid_argument);
-    EXPECT_EQ(ModuleRecord(), R"({"EventName":"client_progress","AccountId":"signed-in","Gbid":"","ServerId":3,"GameId":7,"BigKey":1,"SubKey":2,"SubValue":3})");
+    EXPECT_EQ(
+        ModuleRecord(),
+        R"({"EventName":"client_progress","AccountId":"signed-in","Gbid":"","ServerId":3,"GameId":7,"BigKey":1,"SubKey":2,"SubValue":3})");
     EXPECT_EQ(Requests("/collect").size(), 4U);
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,8 @@ protected:
         engine::SceneObject::Create("Compliance").AddComponent<SDK::SDKAntiAddiction>();
         auto& bus = EventManager::Instance();
         bus.Register("RealnameVerifyResult", [this](const EventArgs& args) { _result = args.Get<int>(0); });
-        for (const char* event : {"AntiAddiction", "AntiAddictionFailed"}) bus.Register(event, [this, event] { _verdict = event; });
+        for (const char* event : {"AntiAddiction", "AntiAddictionFailed"})
+            bus.Register(event, [this, event] { _verdict = event; });
         Settle();
     }
 
@@ -96,10 +97,12 @@ TEST_F(NameReviewTest, TheRequestIsSignedOverTheBytesSent) {
     VeyloContentVerify::VerifyUsername("\"Zoë\"");
 
     const Request request = Requests(ReviewPath).at(0);
-    EXPECT_EQ(request.Body, R"({"app_id":"123456","appid_src":0,"scene_type":1204,"cc_type":1,"msg_id":"0","send_ts_sec":1767225600,)"
-                            R"("content_list":[{"content_id":"0","content_type":1,"content":"\"Zoë\""}]})");
+    EXPECT_EQ(request.Body,
+              R"({"app_id":"123456","appid_src":0,"scene_type":1204,"cc_type":1,"msg_id":"0","send_ts_sec":1767225600,)"
+              R"("content_list":[{"content_id":"0","content_type":1,"content":"\"Zoë\""}]})");
     EXPECT_EQ(request.Headers.at("Content-Type"), "application/json;charset=utf-8");
-    EXPECT_EQ(request.Headers.at("Agw-Auth"), "auth-v1/access/1767225600/100/3cfd76f783177443415806e53df7e7448be397e86eaa69b8b6890daa7be70d92");
+    EXPECT_EQ(request.Headers.at("Agw-Auth"),
+              "auth-v1/access/1767225600/100/3cfd76f783177443415806e53df7e7448be397e86eaa69b8b6890daa7be70d92");
     EXPECT_EQ(Logged("SECRET"), 0);
 }
 
@@ -123,4 +126,4 @@ TEST_F(NameReviewTest, OnlyAClearAnswerAcceptsOrRejects) {
     TakeFailures();
 }
 
-} // namespace
+}  // namespace

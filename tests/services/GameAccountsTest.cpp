@@ -71,17 +71,28 @@ TEST_F(GameAccountsTest, RemoteRequestsAreSignedAndKeepTheirMembersInOrder) {
     const auto check = [&](const std::string& path, auto request, const std::string& members) {
         Reply(path, R"({"State":10002})");
         EXPECT_EQ(FrameLoop::Await(request()), 10002);
-        const std::string data = "{" + members + R"(,"PublishId":"narvo","ProductId":"ball","PlatformId":"android","ChannelId":"desk"})";
-        EXPECT_EQ(LastBody(path), (Json{{"Data", data}, {"Sign", CodecUtils::Hex(CodecUtils::Md5(data + SignKey))}}.dump()));
+        const std::string data =
+            "{" + members + R"(,"PublishId":"narvo","ProductId":"ball","PlatformId":"android","ChannelId":"desk"})";
+        EXPECT_EQ(LastBody(path),
+                  (Json{{"Data", data}, {"Sign", CodecUtils::Hex(CodecUtils::Md5(data + SignKey))}}.dump()));
     };
     using Api = ThirdAccountManager;
     using enum ThirdLoginType;
-    check("/Account/Google/Login", [] { return Api::RemoteLogin(Google, "u", {}); }, R"("UserId":"u","AccountId":"")");
-    check("/Account/FaceBook/Bind", [] { return Api::RemoteBind(FaceBook, "u", {}, "a", "d"); }, R"("UserId":"u","Name":null,"AccountId":"a","DeviceId":"d","Session":"---")");
-    check("/Account/QQ/Unbind", [] { return Api::RemoteUnbind(QQ, "u", "a"); }, R"("UserId":"u","AccountId":"a","Session":"---")");
-    check("/Account/Apple/CheckBind", [] { return Api::RemoteCheckBind(Apple, "u", {}); }, R"("UserId":"u","AccountId":"")");
-    check("/Account/Session/Reset", [] { return Api::RemoteResetSession("a"); }, R"("AccountId":"a")");
-    check("/Account/Session/Check", [] { return Api::RemoteCheckSession("a", "s"); }, R"("AccountId":"a","Session":"s")");
+    check(
+        "/Account/Google/Login", [] { return Api::RemoteLogin(Google, "u", {}); }, R"("UserId":"u","AccountId":"")");
+    check(
+        "/Account/FaceBook/Bind", [] { return Api::RemoteBind(FaceBook, "u", {}, "a", "d"); },
+        R"("UserId":"u","Name":null,"AccountId":"a","DeviceId":"d","Session":"---")");
+    check(
+        "/Account/QQ/Unbind", [] { return Api::RemoteUnbind(QQ, "u", "a"); },
+        R"("UserId":"u","AccountId":"a","Session":"---")");
+    check(
+        "/Account/Apple/CheckBind", [] { return Api::RemoteCheckBind(Apple, "u", {}); },
+        R"("UserId":"u","AccountId":"")");
+    check(
+        "/Account/Session/Reset", [] { return Api::RemoteResetSession("a"); }, R"("AccountId":"a")");
+    check(
+        "/Account/Session/Check", [] { return Api::RemoteCheckSession("a", "s"); }, R"("AccountId":"a","Session":"s")");
 }
 
 TEST_F(GameAccountsTest, ARemoteLoginSucceedsOnlyWithStateZeroAndAnAccountId) {
@@ -97,7 +108,9 @@ TEST_F(GameAccountsTest, ARemoteLoginSucceedsOnlyWithStateZeroAndAnAccountId) {
     for (const auto& [reply, expected] : cases) {
         Reply("/Account/Google/Login", reply);
         std::string told;
-        FrameLoop::Await(ThirdAccountManager::RemoteLogin(ThirdLoginType::Google, "u", "a", [&](int state, auto... texts) { told = fmt::format("{}|{}|{}|{}", state, texts...); }));
+        FrameLoop::Await(ThirdAccountManager::RemoteLogin(
+            ThirdLoginType::Google, "u", "a",
+            [&](int state, auto... texts) { told = fmt::format("{}|{}|{}|{}", state, texts...); }));
         EXPECT_EQ(told, expected) << reply;
     }
     EXPECT_EQ(Logged("SECRET"), 0);
@@ -140,14 +153,17 @@ TEST_F(GameAccountsTest, NativeResultsReachTheirLoginWholeAndTheLogWithoutTokens
     ThirdLoginManager::Instance().AddThirdLogin(ThirdLoginType::Google, login);
 
     const std::string result = R"({"code":4,"msg":"late","idToken":"SECRET"})";
-    engine::SceneObject::Create(NativeManager::GetObjectName()).AddComponent<NativeManager>().OnNativeGoogleCallback(result);
+    engine::SceneObject::Create(NativeManager::GetObjectName())
+        .AddComponent<NativeManager>()
+        .OnNativeGoogleCallback(result);
     EXPECT_EQ(login->Received, result);
     EXPECT_EQ(Logged(R"({"code":4,"msg":"late"})"), 2);
     EXPECT_EQ(Logged("SECRET"), 0);
 
     int code = 0;
-    ThirdLoginManager::Instance().Login(ThirdLoginType::QQ, {}, [&](int failure, const std::string&) { code = failure; });
+    ThirdLoginManager::Instance().Login(ThirdLoginType::QQ, {},
+                                        [&](int failure, const std::string&) { code = failure; });
     EXPECT_EQ(code, -3);
 }
 
-} // namespace
+}  // namespace

@@ -36,7 +36,8 @@ protected:
         ::Narvo::Settings::Current().AccountPassword = "SECRET-password";
         engine::Preferences::SetString("Username", "ann");
         Facebook::RegisterFactories(_facebook);
-        AccountServiceManager::AddAccountServiceFactory(std::make_shared<GoogleAccount::AccountServiceGoogleFactory>(_google));
+        AccountServiceManager::AddAccountServiceFactory(
+            std::make_shared<GoogleAccount::AccountServiceGoogleFactory>(_google));
         StartServices();
     }
     ~ModuleAccountsTest() override { EXPECT_EQ(Logged("SECRET"), 0); }
@@ -138,7 +139,8 @@ TEST_F(ModuleAccountsTest, ACancelledSignInSendsNothing) {
     EXPECT_FALSE(Await(Accounts().Login("Facebook")));
     EXPECT_FALSE(Await(Accounts().Unbind("Facebook")));
     EXPECT_FALSE(Await(Accounts().Login("Google")));
-    for (const char* path : {"/Account/Facebook/Login", "/Account/Facebook/Unbind", "/Account/Google/Login"}) EXPECT_TRUE(Requests(path).empty()) << path;
+    for (const char* path : {"/Account/Facebook/Login", "/Account/Facebook/Unbind", "/Account/Google/Login"})
+        EXPECT_TRUE(Requests(path).empty()) << path;
     EXPECT_EQ(TakeFailures(), 2);
 }
 
@@ -158,4 +160,4 @@ TEST_F(DesktopAccountsTest, OnlyTheLocalServiceSignsIn) {
     EXPECT_NE(Accounts().Session, firstSession);
 }
 
-} // namespace
+}  // namespace

@@ -54,12 +54,15 @@ TEST_F(OutsideSdksTest, OneThatFailsSpoilsTheResultButNotTheOthers) {
     EXPECT_FALSE(FrameLoop::Await(startUp));
     EXPECT_EQ(_facebook->Activations, 0);
     EXPECT_EQ(_firebase->Asked, Calls{});
-    for (const char* line : {"Facebook initialize result: False", "Firebase initialize result: True", "Max initialize result: True"}) EXPECT_EQ(Logged(line), 1) << line;
+    for (const char* line :
+         {"Facebook initialize result: False", "Firebase initialize result: True", "Max initialize result: True"})
+        EXPECT_EQ(Logged(line), 1) << line;
 }
 
 TEST_F(OutsideSdksTest, ReviewAttemptsAreIndependentAndLaunchOnlyWhatWasGranted) {
     std::vector<std::shared_ptr<Scripted::PlayReview>> attempts;
-    ReviewServiceManager::SetReviewServiceFactory(std::make_shared<GooglePlay::ReviewServiceGooglePlayFactory>([&] { return attempts.emplace_back(std::make_shared<Scripted::PlayReview>()); }));
+    ReviewServiceManager::SetReviewServiceFactory(std::make_shared<GooglePlay::ReviewServiceGooglePlayFactory>(
+        [&] { return attempts.emplace_back(std::make_shared<Scripted::PlayReview>()); }));
     FrameLoop::Await(::Narvo::ServiceSetup::StartModules());
     ReviewServiceManager::Instance().Review();
     ReviewServiceManager::Instance().Review();
@@ -75,4 +78,4 @@ TEST_F(OutsideSdksTest, ReviewAttemptsAreIndependentAndLaunchOnlyWhatWasGranted)
     EXPECT_EQ(Logged("Opoen review ovver!"), 1);
 }
 
-} // namespace
+}  // namespace

@@ -28,7 +28,8 @@ protected:
             _messages.push_back("open " + static_cast<const Ads::RewardVideoAdOpen&>(message).From);
         });
         bus.AddListener<Ads::RewardVideoAdShowError>([this](const IEventMessage& message) {
-            _messages.push_back("error " + std::to_string(static_cast<const Ads::RewardVideoAdShowError&>(message).ErrorId));
+            _messages.push_back("error " +
+                                std::to_string(static_cast<const Ads::RewardVideoAdShowError&>(message).ErrorId));
         });
     }
 
@@ -132,4 +133,4 @@ TEST_F(RewardVideoTest, ACallbackFromAnotherThreadRunsOnceOnTheMainThread) {
     EXPECT_EQ(_messages, Calls{"close"});
 }
 
-} // namespace
+}  // namespace

@@ -44,7 +44,9 @@ struct GoogleSignIn : GoogleAccount::IGoogleSignIn {
 struct FirebaseSdk : Firebase::IFirebaseSdk {
     engine::Task<Firebase::DependencyStatus> CheckAndFixDependenciesAsync() override { return Status.GetTask(); }
     void SetAnalyticsCollectionEnabled(bool enabled) override { Asked.emplace_back(enabled ? "collect" : "stop"); }
-    void SetSessionTimeoutDuration(std::chrono::seconds duration) override { Asked.push_back(std::to_string(duration.count())); }
+    void SetSessionTimeoutDuration(std::chrono::seconds duration) override {
+        Asked.push_back(std::to_string(duration.count()));
+    }
 
     engine::CompletionSource<Firebase::DependencyStatus> Status;
     Calls Asked;
@@ -77,4 +79,4 @@ struct MaxSdk : Max::IMaxSdk {
     Calls Asked;
 };
 
-} // namespace Scripted
+}  // namespace Scripted

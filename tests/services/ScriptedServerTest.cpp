@@ -8,7 +8,8 @@
 ScriptedServerTest::ScriptedServerTest()
     : _server([this](httplib::Server& server) {
           const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-              const auto body = Answer(request.path, {request.target, request.body, {request.headers.begin(), request.headers.end()}});
+              const auto body = Answer(
+                  request.path, {request.target, request.body, {request.headers.begin(), request.headers.end()}});
               response.status = body ? 200 : 500;
               response.set_content(body.value_or(""), "application/json");
           };

@@ -16,7 +16,7 @@ protected:
     static constexpr const char* SignKey = "0123456789abcdef";
 
     struct Request {
-        std::string Target; // the path with its query, as sent
+        std::string Target;  // the path with its query, as sent
         std::string Body;
         std::map<std::string, std::string> Headers;
     };

@@ -74,7 +74,8 @@ protected:
 TEST_F(StartUpChainTest, ServerTimeRoundsHalvesToEvenAndDistrustsAReplyWithoutANumber) {
     StartServices();
     const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
-        {R"({"now":2500})", 2}, {R"({"now":3500})", 4}, {"{}", {}}, {R"({"now":"3500"})", {}}, {R"({"now":1e300})", {}}, {"<html>", {}},
+        {R"({"now":2500})", 2},    {R"({"now":3500})", 4},   {"{}", {}},
+        {R"({"now":"3500"})", {}}, {R"({"now":1e300})", {}}, {"<html>", {}},
     };
     for (const auto& [reply, seconds] : cases) {
         Reply("/time.php", reply);
@@ -100,7 +101,8 @@ TEST_F(StartUpChainTest, TheTickNeedsAnAccountEscapesItsQueryAndCountsOnlyTimePl
     Settle();
     ASSERT_EQ(Requests("/account/tick").size(), 1U);
     const auto& game = engine::Application::Info();
-    EXPECT_EQ(Requests("/account/tick")[0].Target, "/account/tick?accountId=a%26b%3Dc&appVersion=" + game.Version + "&packageName=" + game.Identifier + "&channel=x%20y");
+    EXPECT_EQ(Requests("/account/tick")[0].Target, "/account/tick?accountId=a%26b%3Dc&appVersion=" + game.Version +
+                                                       "&packageName=" + game.Identifier + "&channel=x%20y");
     EXPECT_PRED_FORMAT2(testing::IsSubstring, R"(\"online_time\":3,)", LastBody("/api/appevent"));
 }
 
@@ -151,4 +153,4 @@ TEST_F(StartUpChainTest, AnUnreadableVersionIsReportedAndUploadsTheLogOnlyOnce) 
     EXPECT_EQ(TakeFailures(), 2);
 }
 
-} // namespace
+}  // namespace

@@ -41,7 +41,8 @@ int Add(const std::string& id, int count) {
 }
 
 int Cost(const std::string& id, int cost) {
-    return ResultOf([&](auto done) { Wallet().Cost(id, cost, 8, [done](int code, const std::string&) { done(code); }); });
+    return ResultOf(
+        [&](auto done) { Wallet().Cost(id, cost, 8, [done](int code, const std::string&) { done(code); }); });
 }
 
 // What the next run of the game does to the wallet's client.
@@ -58,7 +59,8 @@ TEST_F(LocalWalletTest, CreditsSpendsRefusesAndKeepsItsBalanceOverARestart) {
     GameLink::AccountId = [] { return "ann"; };
     StartServices();
     std::vector<int> announced;
-    EventManager::Instance().Register("__DiamondChanged", [&](const EventArgs& args) { announced.push_back(args.Get<int>(0)); });
+    EventManager::Instance().Register("__DiamondChanged",
+                                      [&](const EventArgs& args) { announced.push_back(args.Get<int>(0)); });
 
     EXPECT_EQ(Get(), 0);
     EXPECT_EQ(Get(), 0);
@@ -138,10 +140,12 @@ TEST_F(WalletTest, RequestsKeepTheirMembersInOrderAndSignNonAsciiAsQuestionMarks
     const std::string head = R"({"package_name":")" + engine::Application::Info().Identifier + R"(","account_id":)";
     const std::string time = fmt::format(R"("time":{})", engine::Clock::UnixSeconds());
     const auto envelope = [&](const std::string& sent, const std::string& signedAs) {
-        return Json{{"sign", CodecUtils::Hex(CodecUtils::Md5(head + signedAs + SignKey))}, {"json", head + sent}}.dump();
+        return Json{{"sign", CodecUtils::Hex(CodecUtils::Md5(head + signedAs + SignKey))}, {"json", head + sent}}
+            .dump();
     };
     const auto plain = [&](const std::string& sent) { return envelope(sent, sent); };
-    for (const char* path : {"/diamond/sync", "/diamond/get", "/diamond/cost", "/diamond/add"}) Reply(path, Sealed(Confirmation()));
+    for (const char* path : {"/diamond/sync", "/diamond/get", "/diamond/cost", "/diamond/add"})
+        Reply(path, Sealed(Confirmation()));
 
     Wallet().Sync(4, {});
     Wallet().Cost("boost", 3, 8, {});
@@ -151,8 +155,10 @@ TEST_F(WalletTest, RequestsKeepTheirMembersInOrderAndSignNonAsciiAsQuestionMarks
     Settle();
 
     EXPECT_EQ(LastBody("/diamond/sync"), plain(R"("ann","count":4,)" + time + "}"));
-    EXPECT_EQ(LastBody("/diamond/cost"), plain(R"("ann","cost":3,"reason":8,"operate_id":"boost",)" + time + R"(,"ext":"boost"})"));
-    EXPECT_EQ(LastBody("/diamond/add"), envelope(R"("ann","count":5,"operate_id":"é好","scene":2,)" + time + "}", R"("ann","count":5,"operate_id":"??","scene":2,)" + time + "}"));
+    EXPECT_EQ(LastBody("/diamond/cost"),
+              plain(R"("ann","cost":3,"reason":8,"operate_id":"boost",)" + time + R"(,"ext":"boost"})"));
+    EXPECT_EQ(LastBody("/diamond/add"), envelope(R"("ann","count":5,"operate_id":"é好","scene":2,)" + time + "}",
+                                                 R"("ann","count":5,"operate_id":"??","scene":2,)" + time + "}"));
     EXPECT_EQ(LastBody("/diamond/get"), plain("null," + time + "}"));
     EXPECT_FALSE(Requests("/diamond/get").at(0).Headers.contains("Content-Type"));
 }
@@ -206,4 +212,4 @@ TEST_F(WalletTest, TheTenthFailedCreditUploadsTheLogOnceThereIsAnAccount) {
     EXPECT_EQ(Requests("/diamond/add").size(), 10U) << "failed credits are not sent again";
 }
 
-} // namespace
+}  // namespace
