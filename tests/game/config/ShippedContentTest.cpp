@@ -17,6 +17,7 @@
 #include "game/config/GameConst.h"
 #include "game/config/HelpTips.h"
 #include "game/config/Lang.h"
+#include "game/config/ResPath.h"
 #include "game/config/TimeStamp.h"
 #include "support/EngineTest.h"
 
@@ -493,6 +494,25 @@ TEST_F(ShippedContentTest, CountriesAndNames) {
     ForEach<NameENConfig>(isWholeName);
     ForEach<ClubNameENConfig>(isWholeName);
     EXPECT_GE(AllConfigs<NameENConfig>().size(), 1000u);
+}
+
+TEST_F(ShippedContentTest, EverySpriteThatARowNamesExists) {
+    const auto expectSprite = [](const char* folder, const std::string& name) {
+        EXPECT_TRUE(engine::Resources::Find(folder + name + ".svg")) << folder << name;
+    };
+    ForEach<ClubConfig>([&](const auto& club) { expectSprite(ResPath::CLUB_ICON, club.icon); });
+    ForEach<SkillTrainConfig>([&](const auto& skill) { expectSprite(ResPath::SKILL_ICON, skill.icon); });
+    ForEach<GameEventUserConfig>([&](const auto& event) { expectSprite(ResPath::GAME_EVENT_ICON, event.Icon); });
+    ForEach<AchievementConfig>([&](const auto& row) { expectSprite(ResPath::ACHIEVEMENT_ICON, row.icon); });
+    ForEach<PersonalTrainerConfig>([&](const auto& trainer) {
+        expectSprite(ResPath::TRAINER_ICON, trainer.icon);
+        expectSprite(ResPath::TRAINER_BACKGROUND, trainer.iconBack);
+    });
+    ForEach<HonorConfig>([&](const auto& honor) {
+        expectSprite(ResPath::HONOR_ICON, honor.GainIcon);
+        expectSprite(ResPath::HONOR_ICON, honor.TitleIcon);
+    });
+    for (const auto& background : AllConfigs<LoadingBGConfig>()) expectSprite("Sprites/Loading/", background.BG);
 }
 
 TEST_F(ShippedContentTest, EveryTextIdHasAText) {
