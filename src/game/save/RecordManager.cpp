@@ -157,6 +157,7 @@ void RecordManager::AdoptUnlistedCareers() {
         settings.lastPlayed = *std::max_element(unlisted.rbegin(), unlisted.rend(), older);
     }
     SaveConfig();
+    _miniRecords.reset();  // the next InitMiniRecords adds the summaries of these careers
 }
 
 Task<> RecordManager::InitMiniRecords() {
