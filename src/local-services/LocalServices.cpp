@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Strings.h"
-#include "framework/client/settings/ProjectConfig.h"
 #include "framework/client/settings/Settings.h"
 
 namespace {
@@ -18,7 +17,6 @@ using httplib::Request;
 using httplib::Response;
 
 constexpr const char* JsonType = "application/json";
-constexpr const char* ModuleCollectorPath = "/api/client_event";
 
 // Reads the whole body but keeps only its beginning, so that no request can fill the memory.
 std::string ReadAtMost(std::size_t limit, const Request& request, const ContentReader& read) {
@@ -48,7 +46,7 @@ void AddLookUps(httplib::Server& server) {
 }
 
 void AddCollectors(httplib::Server& server) {
-    for (const char* path : {"/api/appevent", ModuleCollectorPath, "/api/upload.php"}) {
+    for (const char* path : {"/api/appevent", "/api/upload.php"}) {
         server.Post(path, [](const Request& request, Response& response, const ContentReader& read) {
             ReadAtMost(0, request, read);
             response.set_content(R"({"state":0})", JsonType);
@@ -82,16 +80,19 @@ LocalServices::LocalServices(const std::filesystem::path& folder, std::string si
 
 std::unique_ptr<LocalServices> LocalServices::StartUnlessHosted() {
     auto& settings = Narvo::Settings::Current();
-    if (settings.NamesAHost()) return nullptr;
+    if (settings.NamesAHost()) {
+        if (settings.SignKey.empty()) engine::Log::Error("The settings name a host but no signing key");
+        return nullptr;
+    }
 
     const std::string signKey = engine::Strings::ToHex(engine::Random::SecureBytes(8));
-    auto services =
-        std::make_unique<LocalServices>(engine::Application::DataFolder(), signKey, settings.OpeningDiamonds);
-    settings.UseLocalServices(services->Url(), signKey);
-    using Narvo::Client::ProjectConfig;
-    if (ProjectConfig::GetConfig<std::string>(ProjectConfig::AppEventUrlKey, "").empty()) {
-        ProjectConfig::SetConfig(ProjectConfig::AppEventUrlKey, services->Url() + ModuleCollectorPath);
-    }
-    engine::Log::Info("The local services listen at " + services->Url());
+    std::unique_ptr<LocalServices> services;
+    // A career can be played without them, so a machine that allows no sockets still gets its game.
+    engine::Log::Guard([&] {
+        services =
+            std::make_unique<LocalServices>(engine::Application::DataFolder(), signKey, settings.OpeningDiamonds);
+        settings.UseLocalServices(services->Url(), signKey);
+        engine::Log::Info("The local services listen at " + services->Url());
+    });
     return services;
 }

@@ -14,7 +14,8 @@ public:
     static constexpr const char* WalletFile = "wallet.db";
 
     // When the settings name no host: starts the services on the open data folder, with a signing key made for this
-    // run, and points the settings at them. Otherwise gives null. Keep the result for as long as the game runs.
+    // run, and points the settings at them. Gives null otherwise, and when they cannot start, which is logged.
+    // Keep the result for as long as the game runs.
     static std::unique_ptr<LocalServices> StartUnlessHosted();
 
     LocalServices(const std::filesystem::path& folder, std::string signKey, int openingBalance);

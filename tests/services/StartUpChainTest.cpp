@@ -1,7 +1,8 @@
 #include "ScriptedServerTest.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
-#include "engine/Preferences.h"
+#include "engine/Files.h"
+#include "engine/Resources.h"
 #include "framework/client/Platform.h"
 #include "framework/client/log/Logger.h"
 #include "framework/client/settings/Environment.h"
@@ -9,6 +10,7 @@
 #include "framework/core/time/TimeUtils.h"
 #include "services/GameLink.h"
 #include "services/game-layer/startup/SDKCheckVersion.h"
+#include "services/game-layer/startup/SDKGlobalInfo.h"
 #include "services/game-layer/startup/SDKLocation.h"
 #include "services/game-layer/startup/SmallTasks.h"
 #include "services/module-layer/SDKManager.h"
@@ -39,7 +41,19 @@ TEST_F(StartUpTest, CompletesWithADeadHostAndAClockThatDoesNotRunAhead) {
     StartServices();
     const double serverTime = TimeUtils::AppStartTimeInSec + (Clock::RealTime() - TimeUtils::RealTimeSinceStart);
     EXPECT_NEAR(serverTime, Clock::UnixSeconds(), 1.5);
-    TakeFailures();
+}
+
+TEST_F(StartUpTest, TheEnvironmentResourceGivesItsScalarsAndADamagedOneIsOnlyLogged) {
+    const auto load = [&](const std::string& resource) {
+        engine::Files::Write(DataFolder() / "Environment.txt", resource);
+        engine::SceneObject::Create("Environment").AddComponent<SDKGlobalInfo>();
+    };
+    engine::Resources::AddFolder(DataFolder());
+    load(SDKGlobalInfo::EncryEnvironData(R"({"on":true,"count":2.0,"ratio":0.5,"name":"a","list":[]})"));
+    load("AAAA");
+    EXPECT_EQ(Environment::GetEnvironmentData(), "on:True\ncount:2\nratio:0.5\nname:a\n");
+    EXPECT_EQ(Logged("LoadEnvironment Catch Exception: "), 1);
+    EXPECT_EQ(TakeFailures(), 1);
 }
 
 class StartUpChainTest : public ScriptedServerTest {

@@ -2,27 +2,14 @@
 
 #include <memory>
 
-#include "engine/FrameLoop.h"
-#include "engine/Http.h"
-#include "framework/client/Framework.h"
-#include "framework/client/modules/Engine.h"
 #include "local-services/LocalServices.h"
 #include "services/ServiceSetup.h"
 #include "services/game-layer/startup/SDKManager.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
-// The base of fixtures that need the framework and the services. A frame waits for the requests under way.
-class ServicesTest : public EngineTest {
+// The base of fixtures that need the framework and the services.
+class ServicesTest : public FrameworkTest {
 protected:
-    ServicesTest() {
-        engine::Http::SetFramesWait(true);
-        Narvo::Framework::Prepare();
-        Narvo::Framework::InstallServices();
-        Narvo::Client::Engine::Initialize(false);
-        Narvo::Framework::CreateModules();
-    }
-    ~ServicesTest() override { engine::Http::CancelAll(); }
-
     // Everything that the game has by the end of its start-up chain, on the local services unless a host is set.
     void StartServices() {
         _localServices = LocalServices::StartUnlessHosted();

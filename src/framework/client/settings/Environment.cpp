@@ -25,16 +25,22 @@ std::string Environment::GetEnvironmentData() {
     return text;
 }
 
-// From the outside in: Base64, DES, DES again, a JSON string, and in that string the text of a JSON object.
 bool Environment::LoadResource() {
     const auto resource = engine::Resources::Load("Environment.txt");
-    if (!resource) return false;
-    const std::string inner = DesEncryptor::Decrypt(engine::Crypto::FromBase64(*resource), Settings::Current().DesKey);
-    const engine::Json object = Core::JsonMapping::Parse(JsonEncyptSerializer().Deserialize<std::string>(inner));
+    if (resource) SetValues(Core::JsonMapping::Parse(DecodeResource(*resource)));
+    return resource.has_value();
+}
+
+// From the outside in: Base64, DES, DES again, a JSON string, and in that string the text of a JSON object.
+std::string Environment::DecodeResource(const std::string& resource) {
+    const std::string inner = DesEncryptor::Decrypt(engine::Crypto::FromBase64(resource), Settings::Current().DesKey);
+    return JsonEncyptSerializer().Deserialize<std::string>(inner);
+}
+
+void Environment::SetValues(const engine::Json& object) {
     for (const auto& member : Core::JsonMapping::Expect(object, engine::Json::value_t::object).items()) {
         if (auto scalar = ToScalar(member.value())) SetValue(member.key(), *std::move(scalar));
     }
-    return true;
 }
 
 }  // namespace Narvo

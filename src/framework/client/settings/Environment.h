@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/JsonFwd.h"
 #include "engine/Log.h"
 #include "engine/OrderedMap.h"
 
@@ -37,6 +38,9 @@ public:
     // Stores the members of the resource "Environment.txt", which the build enciphers from "Environment.json".
     // Returns false when there is none; a damaged one throws.
     static bool LoadResource();
+    // Its two steps: from the resource's text to the text of a JSON object, and from that object into the store.
+    static std::string DecodeResource(const std::string& resource);
+    static void SetValues(const engine::Json& object);
 
 private:
     static inline engine::OrderedMap<std::string, Value> _environmentValues;

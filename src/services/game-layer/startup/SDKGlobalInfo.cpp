@@ -3,12 +3,20 @@
 #include <fmt/format.h>
 
 #include "engine/Application.h"
+#include "engine/Crypto.h"
 #include "engine/Log.h"
-#include "framework/client/settings/Environment.h"
+#include "framework/client/settings/Settings.h"
+#include "framework/client/storage/SerializeManager.h"
+#include "framework/core/crypto/DesEncryptor.h"
 
 namespace Narvo::SDK {
 
 namespace Log = engine::Log;
+
+std::string SDKGlobalInfo::EncryEnvironData(const std::string& objectText) {
+    const std::string inner = JsonEncyptSerializer().Serialize(objectText);
+    return engine::Crypto::ToBase64(DesEncryptor::Encrypt(inner, Settings::Current().DesKey));
+}
 
 void SDKGlobalInfo::LoadEnvironment() {
     try {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/client/settings/Environment.h"
 #include "framework/client/tasks/TaskExecutor.h"
 
 namespace Narvo::SDK {
@@ -19,6 +20,11 @@ public:
         {"AppEventDispatcherTapDB", false},
         {"AppEventDispatcherThinkingData", false},
     }};
+
+    // From the text of a JSON object to the resource's text, and back.
+    static std::string EncryEnvironData(const std::string& objectText);
+    static std::string DecryEnvironData(const std::string& resource) { return Environment::DecodeResource(resource); }
+    static void SetJsonObjectToEnvironment(const engine::Json& object) { Environment::SetValues(object); }
 
     std::string GetTaskName() const override { return "SDKGlobalInfo"; }
     void Run(TaskExecutor& parent) override;
