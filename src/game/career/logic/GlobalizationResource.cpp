@@ -17,7 +17,7 @@ std::optional<std::string> GlobalizationResource::GetSprite(const std::string& p
     suffixes.push_back(Globalizer::GetEnglishSuffix());
     for (const auto& suffix : suffixes) {
         std::string sprite = path + name + suffix;
-        if (Resources::Find(sprite + ".svg")) return sprite;
+        if (Resources::Find(sprite + ".svg") || Resources::Find(sprite + ".png")) return sprite;
     }
     return std::nullopt;
 }
