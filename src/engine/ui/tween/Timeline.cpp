@@ -93,8 +93,7 @@ void SequenceTimeline::Insert(double at, std::shared_ptr<Timeline> part) {
     if (part->Loops == Tween::Endless) throw std::logic_error("A sequence cannot hold an endless tween");
     part->Nested = true;
     Duration = std::max(Duration, at + part->TotalDuration());
-    const auto beginning = [](const Part& known) { return known.At + known.What->Delay; };
-    const auto place = std::ranges::upper_bound(_parts, at + part->Delay + Tolerance, {}, beginning);
+    const auto place = std::ranges::upper_bound(_parts, at + part->Delay + Tolerance, {}, &Part::Beginning);
     _parts.insert(place, {at, std::move(part)});
 }
 
@@ -104,8 +103,19 @@ void SequenceTimeline::Insert(double at, Tween::Callback callback) {
     Insert(at, std::move(moment));
 }
 
+// Halts at every beginning on the way, so that things happen in their order however long the frame was.
 void SequenceTimeline::Seek(double time) {
     const int run = Run;
+    for (std::size_t i = 0; i < _parts.size() && !Interrupted(run); ++i) {
+        const double beginning = _parts[i].Beginning();
+        if (beginning > _reached && beginning < time) AdvancePartsTo(beginning);
+    }
+    if (!Interrupted(run)) AdvancePartsTo(time);
+}
+
+void SequenceTimeline::AdvancePartsTo(double time) {
+    const int run = Run;
+    _reached = time;
     for (std::size_t i = 0; i < _parts.size() && !Interrupted(run); ++i) {
         const Part part = _parts[i];
         part.What->AdvanceTo(time - part.At);
@@ -113,6 +123,7 @@ void SequenceTimeline::Seek(double time) {
 }
 
 void SequenceTimeline::RewindLoop() {
+    _reached = -1;
     std::for_each(_parts.rbegin(), _parts.rend(), [](const Part& part) { part.What->Rewind(); });
 }
 

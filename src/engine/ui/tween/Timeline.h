@@ -125,13 +125,17 @@ private:
     struct Part {
         double At;
         std::shared_ptr<Timeline> What;
+
+        double Beginning() const { return At + What->Delay; }
     };
 
     void Seek(double time) override;
     void RewindLoop() override;
     void KillParts() override;
+    void AdvancePartsTo(double time);
 
     std::vector<Part> _parts;  // in the order of their beginnings
+    double _reached = -1;
 };
 
 }  // namespace engine::detail

@@ -6,6 +6,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/ui/tween/Timeline.h"
+#include "engine/ui/tween/Tweens.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -107,3 +108,10 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunWhileGameTimeStands) {
 }
 
 }  // namespace
+
+TEST(TypingTest, NeverCutsATagOrALetter) {
+    EXPECT_EQ(Tweens::TypedPart("<b>ab</b><color=#FF0000>cd</color>", 0.25f), "<b>a</b><color=#FF0000></color>");
+    EXPECT_EQ(Tweens::TypedPart("全垒打!", 0.5f), "全垒");
+    EXPECT_EQ(Tweens::TypedPart("1<2 <x>y", 0.75f), "1<2 <x");
+    EXPECT_EQ(Tweens::TypedPart("a<<b>bc</b>", 0.75f), "a<<b>b</b>");
+}

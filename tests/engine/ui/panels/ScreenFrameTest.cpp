@@ -1,0 +1,115 @@
+#include "engine/ui/panels/ScreenFrame.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/FrameLoop.h"
+#include "engine/ui/panels/Transition.h"
+#include "engine/ui/templates/ComponentRegistry.h"
+#include "engine/ui/tween/Tween.h"
+#include "support/EngineTest.h"
+#include "support/TemplateFolder.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> events;
+
+struct Score : ScreenProperties {
+    int Runs = 0;
+};
+
+class NotingScreen : public ScreenWith<Score> {
+public:
+    Signal<> Ping;
+
+private:
+    void WhenCreated() override {
+        events.emplace_back("created");
+        InTransitionFinished.Add([] { events.emplace_back("in"); });
+        OutTransitionFinished.Add([] { events.emplace_back("out"); });
+    }
+    void AddListeners() override {
+        events.emplace_back("add");
+        Listen(Ping, [] { events.emplace_back("ping"); });
+    }
+    void RemoveListeners() override { events.emplace_back("remove"); }
+    void OnPropertiesSet() override { events.push_back("set " + std::to_string(Properties->Runs)); }
+    void WhileHiding() override { events.emplace_back("hiding"); }
+};
+
+// Calls back after a second, even when it was interrupted.
+class SlowTransition : public Transition {
+    void Animate(Rect&, Callback callWhenFinished) override { Tweens::After(*this, 1, callWhenFinished); }
+};
+
+class ScreenFrameTest : public EngineTest {
+protected:
+    ScreenFrameTest() { ComponentRegistry::Register<NotingScreen, SlowTransition>(); }
+
+    void Define(const std::string& id, const std::string& attributes = "") const {
+        templates.Add("Panels/" + id, R"(<Panel class="NotingScreen" )" + attributes + "/>");
+    }
+
+    TemplateFolder templates;
+    ScreenFrame& frame = SceneObject::Create("Frame").AddComponent<ScreenFrame>();
+};
+
+TEST_F(ScreenFrameTest, HooksRunInOrderAndListenersLastOneVisiblePeriod) {
+    Define("A");
+    const auto score = std::make_shared<Score>();
+    score->Runs = 3;
+    frame.Show("A", score);
+    frame.Show("A");
+    auto& screen = dynamic_cast<NotingScreen&>(*frame.Find("A"));
+    screen.Ping();
+    frame.Hide("A");
+    frame.Hide("A");
+    screen.Ping();
+    EXPECT_THAT(events, ElementsAre("created", "set 3", "add", "in", "set 3", "in", "ping", "remove", "out", "hiding"));
+}
+
+TEST_F(ScreenFrameTest, ShowingWhileClosingFinishesTheCloseFirst) {
+    Define("A", R"(transition="SlowTransition" outTransition="SlowTransition")");
+    frame.Show("A");
+    FrameLoop::RunFor(0.2);
+    events.clear();
+    frame.Hide("A");
+    FrameLoop::RunFor(0.2);
+    EXPECT_THAT(frame.IdsOnDisplay(), ElementsAre("A"));
+    frame.Show("A");
+    FrameLoop::RunFor(2);
+    EXPECT_THAT(events, ElementsAre("remove", "hiding", "out", "set 0", "add", "in"));
+    EXPECT_TRUE(frame.Find("A")->IsVisible());
+}
+
+TEST_F(ScreenFrameTest, LayersOutrankTheOrderOfShowing) {
+    Define("Tutorial", R"(layer="tutorial")");
+    Define("Tab", R"(layer="tab")");
+    Define("A");
+    Define("B");
+    for (const char* id : {"Tutorial", "A", "B", "Tab", "A"}) frame.Show(id);
+    EXPECT_THAT(frame.IdsOnDisplay(), ElementsAre("Tab", "B", "A", "Tutorial"));
+    EXPECT_TRUE(frame.Find("A")->GetRect().BlocksInput);
+    EXPECT_FALSE(frame.Find("Tab")->GetRect().BlocksInput);
+}
+
+TEST_F(ScreenFrameTest, ACoveredWindowComesBackUnlessItWasClosedMeanwhile) {
+    Define("Toast", R"(layer="toast")");
+    for (const char* id : {"A", "B", "C"}) {
+        Define(id, R"(layer="window")");
+        frame.Show(id);
+    }
+    frame.Show("Toast");
+    EXPECT_THAT(frame.IdsOnDisplay(), ElementsAre("C", "Toast"));
+    frame.Hide("Toast");
+    frame.Hide("B");
+    frame.Find("C")->Hide();
+    EXPECT_THAT(frame.IdsOnDisplay(), ElementsAre("A"));
+    frame.Show("B");
+    frame.HideAll();
+    EXPECT_THAT(frame.IdsOnDisplay(), ElementsAre());
+}
+
+}  // namespace
