@@ -116,7 +116,8 @@ TEST_F(DialogsTest, TheCurtainClosesAndOpensAroundItsMiddleCallback) {
 
 TEST_F(DialogsTest, TheHostReportsTheBannerAndSurvivesBadRequests) {
     std::vector<bool> banner;
-    Narvo::EventManager::Instance().Register("CheckBanner", [&](const Narvo::EventArgs& args) { banner.push_back(args.Get<bool>(0)); });
+    Narvo::EventManager::Instance().Register(
+        "CheckBanner", [&](const Narvo::EventArgs& args) { banner.push_back(args.Get<bool>(0)); });
     ClosePanel("NeverMade");
     OpenPanel("NoSuchUI");
     OpenPanel("WarningUI", TipProperties("wrong kind"));

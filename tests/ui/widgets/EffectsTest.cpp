@@ -34,9 +34,11 @@ protected:
     // Four buttons, opened by the given transition.
     Screen& MakeWindow(const std::string& transition) {
         const std::string binding = transition == "WindowFX" ? R"(bind="buttons")" : "";
-        return Make<Screen>(fmt::format(R"(<Panel class="Screen" transition="{0}" outTransition="ScaleAndFadeTransition">
+        return Make<Screen>(
+            fmt::format(R"(<Panel class="Screen" transition="{0}" outTransition="ScaleAndFadeTransition">
             <{0} {1}/><Column name="Card"><Repeat count="4"><Button name="B{{i}}" {2} style="primary">Go</Button></Repeat></Column>
-          </Panel>)", transition, binding.empty() ? "" : R"(panel="Card")", binding));
+          </Panel>)",
+                        transition, binding.empty() ? "" : R"(panel="Card")", binding));
     }
     void ExpectButtonsAtRest() {
         EXPECT_EQ(Part("Card").Scale(), (Vec2{1, 1}));
@@ -52,7 +54,8 @@ protected:
 };
 
 TEST_F(EffectsTest, TransitionsReportWhenTheirLastPartHasArrived) {
-    for (const auto& [name, seconds] : {std::pair{"PopWindowFX", 0.45}, {"WindowFX", 0.6}, {"ScaleAndFadeTransition", 0.5}}) {
+    for (const auto& [name, seconds] :
+         {std::pair{"PopWindowFX", 0.45}, {"WindowFX", 0.6}, {"ScaleAndFadeTransition", 0.5}}) {
         Screen& screen = MakeWindow(name);
         int finished = 0;
         screen.InTransitionFinished.Add([&] { ++finished; });
@@ -89,7 +92,8 @@ TEST_F(EffectsTest, AnInterruptedOpeningLeavesEverythingAtRest) {
 }
 
 TEST_F(EffectsTest, RowsSlideInOnceForEachEnablingAndHoldTheInput) {
-    auto& shift = Make<ShiftFX>(R"(<Column><ShiftFX showTime="0.5"/><Box name="A" h="50"/><Box name="B" h="50"/></Column>)");
+    auto& shift =
+        Make<ShiftFX>(R"(<Column><ShiftFX showTime="0.5"/><Box name="A" h="50"/><Box name="B" h="50"/></Column>)");
     shift.Show();
     EXPECT_EQ(Part("A").WorldPosition().X, -720);
     EXPECT_EQ(Part("B").WorldPosition().X, 720);
@@ -156,7 +160,8 @@ TEST_F(EffectsTest, TypingWaitsAndThenCallsBack) {
 }
 
 TEST_F(EffectsTest, TheRedDotWaitsForTheLastWindow) {
-    auto& dot = Make<RedPointTrigger>(R"(<Box class="RedPointTrigger"><Animator><State name="RedPoint"/></Animator></Box>)");
+    auto& dot =
+        Make<RedPointTrigger>(R"(<Box class="RedPointTrigger"><Animator><State name="RedPoint"/></Animator></Box>)");
     OpenPanel("TipsUI", TipProperties("Wait"));
     FrameLoop::RunFrames(2);
     dot.Play(true);
@@ -167,7 +172,8 @@ TEST_F(EffectsTest, TheRedDotWaitsForTheLastWindow) {
 }
 
 TEST_F(EffectsTest, TheMarqueeRestsScrollsOutAndReturns) {
-    Make(R"(<Box class="TrottingHorseLamp" mask="." w="400"><Text bind="content" overflow="true">A long line of news</Text></Box>)");
+    Make(
+        R"(<Box class="TrottingHorseLamp" mask="." w="400"><Text bind="content" overflow="true">A long line of news</Text></Box>)");
     const auto left = [&] { return Part("content").WorldBounds().Min.X; };
     FrameLoop::RunFor(2);
     EXPECT_NEAR(left(), -200, 1);

@@ -24,7 +24,8 @@ TEST_F(AnimatorTest, AStateWaitsPlaysHoldsAndGoesBackToRest) {
         <State name="Idle"/>
         <State name="Show" seconds="1"><Track target="Icon" x="100 0 20" ease="Linear"/></State>
         <State name="Blink" seconds="1" next="Idle"><Track target="Icon" x="50"/></State>
-      </Animator></Box>)").GetComponent<Animator>();
+      </Animator></Box>)")
+                          .GetComponent<Animator>();
     const auto x = [&] { return animator.Child<Rect>("Icon").AnchoredPosition().X; };
     animator.Play("Show", -0.5f);
     FrameLoop::RunFor(0.4);
@@ -44,7 +45,9 @@ TEST_F(AnimatorTest, AStateWaitsPlaysHoldsAndGoesBackToRest) {
 }
 
 TEST_F(AnimatorTest, AMistakeNamesItsLine) {
-    const auto make = [] { Make("<Box><Animator><State name='A'>\n<Track scale='1 2' at='0'/></State></Animator></Box>"); };
+    const auto make = [] {
+        Make("<Box><Animator><State name='A'>\n<Track scale='1 2' at='0'/></State></Animator></Box>");
+    };
     EXPECT_THAT(make, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("template:2")));
 }
 

@@ -39,7 +39,8 @@ protected:
         list = Template::Parse(R"(<ScrollView class="NumberList" w="400" h="300" gap="10">
             <Template bind="number"><Row h="90"><Text name="Text"/></Row></Template>
             <Template bind="title"><Column min-h="40"><Text name="Text"/></Column></Template>
-          </ScrollView>)").Instantiate<NumberList>(nullptr);
+          </ScrollView>)")
+                   .Instantiate<NumberList>(nullptr);
     }
     void Fill(int count) {
         std::vector<NumberList::Item> items;
