@@ -1,0 +1,157 @@
+#include "engine/desktop/Window.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/Application.h"
+#include "engine/FrameLoop.h"
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/desktop/CairoHandles.h"
+#include "engine/desktop/WindowEvents.h"
+
+namespace engine {
+namespace {
+
+// Leaves room for the title bar.
+constexpr float ShareOfDisplay = 0.9f;
+constexpr PixelSize SmallestWindow{180, 320};
+
+[[noreturn]] void FailToOpen(std::string_view reason) {
+    throw std::runtime_error(fmt::format("{} cannot open its window: {}", Application::Info().ProductName, reason));
+}
+
+template <class T>
+T* Require(T* created) {
+    if (!created) FailToOpen(SDL_GetError());
+    return created;
+}
+
+// SDL's video, for as long as this lives.
+class Video {
+public:
+    Video() {
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        // Without a display SDL falls back on drivers that show nothing.
+        const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+        const bool blind = (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER");
+        if (!started || blind) FailToOpen("there is no display. Start it from a desktop session.");
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+PixelSize SizeForDisplay() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {450, 800};
+    const float scale = Letterbox({usable.w, usable.h}).Scale * ShareOfDisplay;
+    return {RoundToInt(CanvasSize.X * scale), RoundToInt(CanvasSize.Y * scale)};
+}
+
+void QuitOnSignals() {
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { Application::Quit(); });
+}
+
+}  // namespace
+
+// The SDL window, and the texture that takes the renderer's picture to it.
+class Window::Surface {
+public:
+    explicit Surface(std::optional<PixelSize> wanted) {
+        const PixelSize size = wanted ? *wanted : SizeForDisplay();
+        _window.reset(Require(SDL_CreateWindow(Application::Info().ProductName.c_str(), SDL_WINDOWPOS_CENTERED,
+                                               SDL_WINDOWPOS_CENTERED, size.Width, size.Height,
+                                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)));
+        SDL_SetWindowMinimumSize(_window.get(), SmallestWindow.Width, SmallestWindow.Height);
+        _output.reset(Require(SDL_CreateRenderer(_window.get(), -1, 0)));
+        FollowSize();
+    }
+
+    void DeliverEvents() {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_RENDER_DEVICE_RESET) _texture.reset();
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) _exposed = true;
+            Log::Guard([&] { DeliverEvent(event, Letterbox(_renderer.Size()), PixelsPerPoint()); });
+        }
+    }
+
+    void Show() {
+        FollowTextFocus(Letterbox(_renderer.Size()), PixelsPerPoint());
+        const bool keepAwake = Application::Settings().KeepScreenAwake && Application::HasFocus();
+        keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        if (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) return;
+
+        FollowSize();
+        const Box drawn = _renderer.Draw();
+        if (!drawn.IsEmpty()) Upload(drawn);
+        if (!std::exchange(_exposed, false) && drawn.IsEmpty()) return;
+        SDL_RenderCopy(_output.get(), _texture.get(), nullptr, nullptr);
+        SDL_RenderPresent(_output.get());
+    }
+
+private:
+    float PixelsPerPoint() const {
+        int points = 0;
+        SDL_GetWindowSize(_window.get(), &points, nullptr);
+        return static_cast<float>(_renderer.Size().Width) / static_cast<float>(std::max(points, 1));
+    }
+
+    void FollowSize() {
+        PixelSize size;
+        SDL_GetRendererOutputSize(_output.get(), &size.Width, &size.Height);
+        if (_texture && size == _renderer.Size()) return;
+        _renderer.Resize(size);
+        _texture.reset(Require(SDL_CreateTexture(_output.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                                 _renderer.Size().Width, _renderer.Size().Height)));
+    }
+
+    void Upload(const Box& pixels) {
+        const SDL_Rect area{Truncate(pixels.Min.X), Truncate(pixels.Min.Y), Truncate(pixels.Size().X),
+                            Truncate(pixels.Size().Y)};
+        const int width = _renderer.Size().Width;
+        SDL_UpdateTexture(_texture.get(), &area, _renderer.Pixels() + area.y * width + area.x, width * 4);
+    }
+
+    Video _video;
+    std::unique_ptr<SDL_Window, ReleaseWith<SDL_DestroyWindow>> _window;
+    std::unique_ptr<SDL_Renderer, ReleaseWith<SDL_DestroyRenderer>> _output;
+    std::unique_ptr<SDL_Texture, ReleaseWith<SDL_DestroyTexture>> _texture;
+    Renderer _renderer;
+    bool _exposed = false;
+};
+
+Window::Window(std::optional<PixelSize> size) {
+    QuitOnSignals();
+    _surface = std::make_unique<Surface>(size);
+}
+
+Window::~Window() = default;
+
+void Window::RunFrame() {
+    _surface->DeliverEvents();
+    FrameLoop::RunFrame();
+    Log::Guard([this] { _surface->Show(); });
+}
+
+void Window::Run() {
+    using Time = std::chrono::steady_clock;
+    auto due = Time::now();
+    while (!Application::IsQuitRequested()) {
+        RunFrame();
+        const auto period =
+            Time::duration(std::chrono::seconds(1)) / std::max(Application::Settings().TargetFrameRate, 1);
+        due = std::max(due + period, Time::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "drive/Driver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/FrameLoop.h"
+#include "engine/Http.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/Strings.h"
+#include "engine/ui/Input.h"
+
+using namespace engine;
+
+namespace {
+
+// Nothing unless the text is exactly that many numbers.
+std::optional<std::vector<float>> ParseNumbers(std::string_view text, std::size_t count) {
+    std::vector<float> numbers;
+    for (const auto& word : Strings::SplitNonEmpty(text, ' ')) {
+        const auto number = Strings::ParseDouble(word);
+        if (!number || !(std::abs(*number) < 1e9)) return std::nullopt;
+        numbers.push_back(static_cast<float>(*number));
+    }
+    return numbers.size() == count ? std::optional(numbers) : std::nullopt;
+}
+
+std::vector<float> RequireNumbers(std::string_view text, std::size_t count, std::string_view usage) {
+    const auto numbers = ParseNumbers(text, count);
+    if (!numbers) throw std::invalid_argument(fmt::format("expected: {}", usage));
+    return *numbers;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    const auto place = values.begin() + CeilToInt(share * static_cast<double>(values.size())) - 1;
+    std::ranges::nth_element(values, place);
+    return RoundHalfEven(*place, 2);
+}
+
+}  // namespace
+
+Driver::Driver(PixelSize size, bool draws) : _renderer(size), _box(size), _draws(draws) {
+    if (!Clock::IsVirtual()) Clock::UseVirtual();
+    Http::SetFramesWait(true);
+}
+
+void Driver::Serve(std::istream& input, std::ostream& output) {
+    for (std::string line; !Application::IsQuitRequested() && std::getline(input, line);) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (!Strings::Trim(line).empty()) output << ToJsonText(Execute(line)) << std::endl;
+    }
+}
+
+Json Driver::Execute(std::string_view line) {
+    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    const auto command = line.substr(0, line.find(' '));
+    const auto rest = line.substr(std::min(command.size() + 1, line.size()));
+    try {
+        if (command == "look") return Look();
+        if (command == "wait") {
+            Wait(RequireNumbers(rest, 1, "wait SECONDS")[0]);
+        } else if (command == "tap") {
+            const auto point = ParseNumbers(rest, 2);
+            point ? Tap(Vec2{point->at(0), point->at(1)}) : Tap(Strings::Trim(rest));
+        } else if (command == "scroll") {
+            const auto numbers = RequireNumbers(rest, 3, "scroll X Y DY");
+            Scroll({numbers[0], numbers[1]}, numbers[2]);
+        } else if (command == "type") {
+            Type(rest);
+        } else if (command == "shot") {
+            Shot(Strings::Trim(rest));
+        } else {
+            throw std::invalid_argument(fmt::format("unknown command \"{}\"", command));
+        }
+        return {{"ok", true}};
+    } catch (const std::exception& error) {
+        return {{"error", error.what()}};
+    }
+}
+
+void Driver::RunFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    FrameLoop::RunFrame();
+    if (!_draws || _renderer.Draw().IsEmpty()) return;
+    _frameMilliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+void Driver::Wait(double seconds) {
+    if (seconds < 0) throw std::invalid_argument("time does not run backwards");
+    for (int frames = RoundToInt(seconds / Clock::VirtualFrameSeconds); frames > 0 && !Application::IsQuitRequested();
+         --frames) {
+        RunFrame();
+    }
+}
+
+void Driver::Tap(Vec2 pixel) {
+    TapScreen(_box.ToScreen(pixel));
+}
+
+void Driver::Tap(std::string_view path) {
+    auto buttons = Sight::Take().Buttons;
+    const auto exact = std::ranges::find(buttons, path, &Sight::Button::Path);
+    if (exact != buttons.end()) return TapScreen(exact->Point);
+
+    std::erase_if(buttons, [&](const auto& button) { return !button.Path.ends_with(fmt::format("/{}", path)); });
+    if (buttons.empty()) throw std::runtime_error(fmt::format("no tap reaches \"{}\" now", path));
+    if (buttons.size() > 1) throw std::runtime_error(fmt::format("{} buttons end in \"{}\"", buttons.size(), path));
+    TapScreen(buttons.front().Point);
+}
+
+void Driver::TapScreen(Vec2 point) {
+    Input::PressPointer(point);
+    Input::ReleasePointer(point);
+    Input::CancelPointer();
+    RunFrame();
+}
+
+void Driver::Scroll(Vec2 pixel, float distance) {
+    Input::Scroll(_box.ToScreen(pixel), distance / _box.Scale);
+    RunFrame();
+}
+
+void Driver::Type(std::string_view text) {
+    if (!Input::FocusedField()) throw std::runtime_error("no field has the focus");
+    Input::Type(text);
+    RunFrame();
+}
+
+Json Driver::Look() const {
+    const Sight sight = Sight::Take();
+    Json answer{{"panels", sight.Panels},
+                {"texts", Json::array()},
+                {"buttons", Json::array()},
+                {"failures", Log::FailureCount()}};
+    for (const auto& text : sight.Texts) {
+        answer["texts"].push_back({{"path", text.Path}, {"text", text.Content}, {"clipped", text.Clipped}});
+    }
+    for (const auto& button : sight.Buttons) {
+        const Vec2 pixel = _box.ToPixel(button.Point);
+        answer["buttons"].push_back({{"path", button.Path}, {"x", RoundToInt(pixel.X)}, {"y", RoundToInt(pixel.Y)}});
+    }
+    if (_draws) {
+        answer["frame_ms"] = {{"median", Percentile(_frameMilliseconds, 0.5)},
+                              {"p99", Percentile(_frameMilliseconds, 0.99)}};
+    }
+    return answer;
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    _renderer.Draw();
+    _renderer.SavePng(file);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drive/Sight.h"
+#include "engine/JsonFwd.h"
+#include "engine/desktop/Renderer.h"
+
+// Plays whatever scene is loaded as a player would, without a window and on the virtual clock. Make it before the
+// scene. Coordinates are window pixels from the top left.
+class Driver {
+public:
+    // With `draws`, every frame is drawn as the window would, and timed.
+    explicit Driver(engine::PixelSize size = {}, bool draws = false);
+
+    // Answers each line with one line of JSON, until the input ends or the game quits.
+    void Serve(std::istream& input, std::ostream& output);
+    // One of: wait SECONDS, tap X Y, tap PATH, scroll X Y DY, type TEXT, look, shot FILE. A command that cannot be
+    // carried out is answered with {"error": ...}.
+    engine::Json Execute(std::string_view line);
+
+    // The commands themselves, which throw instead.
+    void Wait(double seconds);
+    void Tap(engine::Vec2 pixel);
+    // A button's path, or an ending of it that only one button has.
+    void Tap(std::string_view path);
+    // A positive distance, in pixels, brings later content into view.
+    void Scroll(engine::Vec2 pixel, float distance);
+    void Type(std::string_view text);
+    engine::Json Look() const;
+    void Shot(const std::filesystem::path& file);
+
+    void RunFrame();
+
+private:
+    void TapScreen(engine::Vec2 point);
+
+    engine::Renderer _renderer;
+    engine::Letterbox _box;
+    bool _draws;
+    std::vector<double> _frameMilliseconds;
+};
