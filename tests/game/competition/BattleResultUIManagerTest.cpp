@@ -1,0 +1,69 @@
+#include "game/panels/BattleResultUIManager.h"
+
+#include "game/competition/CompetitionTest.h"
+#include "game/panels/ChainProperties.h"
+
+namespace {
+
+class BattleResultUIManagerTest : public CompetitionTest {
+protected:
+    using Ids = std::vector<std::string>;
+
+    HeadlessGame::Panels Build() {
+        Chain.MakeBattleResultUIList(LeaguePhase::Regular);
+        return {Chain.Queue().begin(), Chain.Queue().end()};
+    }
+
+    BattleResultUIManager& Chain = BattleResultUIManager::Instance();
+};
+
+TEST_F(BattleResultUIManagerTest, AMatchDayOpensWithItsResults) {
+    JumpToEveOf(1);
+    auto ids = IdsOf(Game.Advance());
+    ids.resize(4);
+    EXPECT_EQ(ids, (Ids{"BattleDetailUI", "PropertyUI", "LeagueResultUI", "FullScreenLeagueRankUI"}));
+    EXPECT_TRUE(Chain.Queue().empty());
+}
+
+TEST_F(BattleResultUIManagerTest, AnnouncementsAreShownInAFixedOrder) {
+    Chain.AddHotShopUIItem();
+    Chain.AddSeasonBegin(SeasonBeginProperties::SeasonBeginType::Normal);
+    Chain.AddGameEventUI();
+    Chain.AddSkillCompleteUIItem(1, 2, 3, 4);
+    Chain.AddSkillCompleteUIItem(5, 6, 7, 8);
+    for (const int honor : {9, 50, 9}) Chain.AddHonorUI(honor);
+    Chain.AddSalaryAdjustment(std::make_shared<SalaryAdjustmentProperties>(1, 2, 3, 4, 5));
+    Chain.AddClubTargetResult(true, "Win", 10);
+    Chain.AddSeasonEnd(UserLeague().Lid, UserClub().Id);
+    Chain.AddUserSeasonEnd(LeagueType::NORMAL, 2023);
+    Chain.AddMLBUserEnterPlayoffPhase();
+    Chain.AddMLBPlayoffRiseUI(LeaguePhase::Final, UserSeason().shared_from_this());
+
+    const auto panels = Build();
+    ASSERT_EQ(IdsOf(panels),
+              (Ids{"LeagueMLBPlayoffRiseResultUI", "PopupCongratulation", "SeasonEndUI", "ClubSeasonEndUI",
+                   "LeagueSeasonEndUI", "ClubTargetResultUI", "SalaryAdjustmentUI", "HonorGetUI", "SkillCompleteUI",
+                   "UserRandomEventUI", "SeasonBeginUI", "HotShopUI", "EvaluateUI"}));
+    EXPECT_EQ(dynamic_cast<HonorProperties&>(*panels[7].Data).ids, (std::vector{9, 50, 9}));
+    EXPECT_EQ(dynamic_cast<SkillCompleteProperties&>(*panels[8].Data).SkillId, 5);
+
+    Chain.EndShow();
+    EXPECT_TRUE(Build().empty());
+}
+
+TEST_F(BattleResultUIManagerTest, TheRatingIsAskedForInTheFirstThreeSeasonsOnly) {
+    Chain.AddSeasonEnd(UserLeague().Lid, 0);
+    UserSeason().SeasonRound = 3;
+    EXPECT_EQ(IdsOf(Build()), (Ids{"LeagueSeasonEndUI", "EvaluateUI"}));
+    UserSeason().SeasonRound = 4;
+    EXPECT_EQ(IdsOf(Build()), Ids{"LeagueSeasonEndUI"});
+}
+
+TEST_F(BattleResultUIManagerTest, ADayOffInTheBigLeagueStillShowsTheRound) {
+    SignWith(GameConst::MLB_START_CLUB_ID);
+    EXPECT_TRUE(Build().empty());
+    UserSeason().NowRoundId = Round(1).RoundID;
+    EXPECT_EQ(IdsOf(Build()), (Ids{"LeagueResultUI", "FullScreenLeagueRankUI"}));
+}
+
+}  // namespace
