@@ -25,11 +25,10 @@ public:
     bool IsPlaying(int channel) const override { return !Channels.at(channel).empty(); }
 };
 
-// The panel host and the sound over a running framework, with no screen open. `Base` may be a fixture with a career.
-template <class Base = FrameworkTest>
-class ScreenTestOn : public Base {
+// The panel host and the sound over a running framework, with no screen open.
+class ScreenTest : public FrameworkTest {
 protected:
-    ScreenTestOn() {
+    ScreenTest() {
         auto audio = std::make_unique<RecordedAudio>();
         Heard = audio;
         engine::Audio::SetOutput(std::move(audio));
@@ -61,5 +60,3 @@ protected:
     engine::Renderer Picture;
     engine::Ptr<RecordedAudio> Heard;
 };
-
-using ScreenTest = ScreenTestOn<>;
