@@ -29,7 +29,8 @@ protected:
         GrantDiamonds(100);
         Training().BeginSkill(Course);
         Training().GetSkill(Course)->EndTime = GameTime::NowTime + secondsLeft;
-        Me().Save();
+        engine::FrameLoop::RunFrame();
+        ASSERT_FALSE(Me().IsDirty);
         Training().SpeedUpSkill();
         ASSERT_TRUE(engine::FrameLoop::RunUntil([] { return Training().GetSkill(Course)->Speedup; }));
     }
