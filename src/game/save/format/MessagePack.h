@@ -15,6 +15,8 @@ public:
 // Appends MessagePack values to a buffer, integers and headers in their smallest form.
 class MessagePackWriter {
 public:
+    MessagePackWriter() { _bytes.reserve(RoomForACareer); }
+
     void WriteNil();
     void WriteBool(bool value);
     void WriteInteger(std::int64_t value);
@@ -27,6 +29,9 @@ public:
     std::string Take() { return std::move(_bytes); }
 
 private:
+    // Growing step by step takes longer than the encoding itself, and pages that stay unused cost nothing.
+    static constexpr std::size_t RoomForACareer = 256 * 1024;
+
     std::string _bytes;
 };
 
