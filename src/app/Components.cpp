@@ -2,14 +2,18 @@
 
 #include "engine/ui/EngineComponents.h"
 #include "ui/shell/dialogs/DialogComponents.h"
+#include "ui/widgets/common/CommonComponents.h"
 #include "ui/widgets/effects/EffectComponents.h"
+#include "ui/widgets/honors/HonorComponents.h"
 #include "ui/widgets/localization/LocalizationComponents.h"
 #include "ui/widgets/transitions/TransitionComponents.h"
 
 void RegisterAllComponents() {
     engine::RegisterEngineComponents();
+    RegisterCommonComponents();
     RegisterDialogComponents();
     RegisterEffectComponents();
+    RegisterHonorComponents();
     RegisterLocalizationComponents();
     RegisterTransitionComponents();
 }

@@ -1,0 +1,9 @@
+#include "ui/widgets/common/CommonComponents.h"
+
+#include "engine/ui/templates/ComponentRegistry.h"
+#include "ui/widgets/common/PropertyGraph.h"
+#include "ui/widgets/common/VideoBtn.h"
+
+void RegisterCommonComponents() {
+    engine::ComponentRegistry::Register<ClubMatchListAdapter, PropertyGraph, VideoBtn>();
+}
