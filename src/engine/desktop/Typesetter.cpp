@@ -57,7 +57,7 @@ void SetContent(PangoLayout* layout, const TextBlock& block) {
         if (run.Size) add(pango_attr_size_new_absolute(ToPango(std::max(*run.Size * block.Scale, SmallestTextSize))));
         if (run.Tint) {
             add(pango_attr_foreground_new(wide(run.Tint->R), wide(run.Tint->G), wide(run.Tint->B)));
-            add(pango_attr_foreground_alpha_new(std::max<guint16>(1, wide(run.Tint->A))));  // 0 would mean "not set"
+            add(pango_attr_foreground_alpha_new(wide(run.Tint->A)));
         }
         text += run.Content;
     }
@@ -101,6 +101,13 @@ PangoRectangle ExtentOf(PangoLayout* layout) {
     return extent;
 }
 
+// Paragraphs beyond the height are dropped without an ellipsis.
+bool LeavesTextOut(PangoLayout* layout) {
+    const PangoLayoutLine* last = pango_layout_get_line_readonly(layout, pango_layout_get_line_count(layout) - 1);
+    const std::string_view text = pango_layout_get_text(layout);
+    return pango_layout_is_ellipsized(layout) || !Strings::Trim(text.substr(last->start_index + last->length)).empty();
+}
+
 // Remembers its answers, since fitting a text asks the same questions again and again.
 class PangoMeasurer final : public TextMeasurer {
 public:
@@ -110,7 +117,7 @@ public:
             const PangoRectangle extent = ExtentOf(layout.get());
             return TextMetrics{{FromPango(extent.width), FromPango(extent.height)},
                                pango_layout_get_line_count(layout.get()),
-                               pango_layout_is_ellipsized(layout.get()) != 0};
+                               LeavesTextOut(layout.get())};
         };
         return _known.Get(block, measure, [](const TextMetrics&) { return 1; });
     }
@@ -127,6 +134,41 @@ void CheckIconName(const TextBlock& block, const PangoRectangle& extent) {
     }
 }
 
+Color ColorOf(const PangoItem& run, Color color) {
+    const auto share = [](int channel) { return static_cast<float>(channel) / 0xFFFF; };
+    for (const GSList* node = run.analysis.extra_attrs; node; node = node->next) {
+        auto* attribute = static_cast<PangoAttribute*>(node->data);
+        if (attribute->klass->type == PANGO_ATTR_FOREGROUND) {
+            const PangoColor tint = pango_attribute_as_color(attribute)->color;
+            color = {share(tint.red), share(tint.green), share(tint.blue), color.A};
+        } else if (attribute->klass->type == PANGO_ATTR_FOREGROUND_ALPHA) {
+            color.A = share(pango_attribute_as_int(attribute)->value);
+        }
+    }
+    return color;
+}
+
+// Makes each run's outline the current path in turn. Cairo's own text drawing moves every letter to a whole pixel,
+// which spaces small text unevenly; here only the baseline is moved.
+template <class Paint>
+void TraceRuns(cairo_t* cairo, PangoLayout* layout, Paint paint) {
+    const std::unique_ptr<PangoLayoutIter, ReleaseWith<pango_layout_iter_free>> place(pango_layout_get_iter(layout));
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place.get());
+        if (!run) continue;
+        PangoRectangle extent;
+        pango_layout_iter_get_run_extents(place.get(), nullptr, &extent);
+        double x = FromPango(extent.x);
+        double y = FromPango(pango_layout_iter_get_baseline(place.get()));
+        cairo_user_to_device(cairo, &x, &y);
+        y = std::round(y);
+        cairo_device_to_user(cairo, &x, &y);
+        cairo_move_to(cairo, x, y);
+        pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
+        paint(*run->item);
+    } while (pango_layout_iter_next_run(place.get()));
+}
+
 }  // namespace
 
 void Install() {
@@ -141,14 +183,15 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
     cairo_translate(cairo, -FromPango(extent.x), block.Face.Drop * block.Size * block.Scale - FromPango(extent.y));
 
     if (caption.OutlineWidth > 0) {
-        pango_cairo_layout_path(cairo, layout.get());
         SetSource(cairo, caption.OutlineColor);
         cairo_set_line_width(cairo, caption.OutlineWidth * 2);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cairo);
+        TraceRuns(cairo, layout.get(), [&](const PangoItem&) { cairo_stroke(cairo); });
     }
-    SetSource(cairo, caption.Fill);
-    pango_cairo_show_layout(cairo, layout.get());
+    TraceRuns(cairo, layout.get(), [&](const PangoItem& run) {
+        SetSource(cairo, ColorOf(run, caption.Fill));
+        cairo_fill(cairo);
+    });
 }
 
 }  // namespace engine::Typesetter

@@ -1,0 +1,100 @@
+#include "engine/desktop/Renderer.h"
+
+#include <cstdlib>
+
+#include "WidgetsTest.h"
+#include "gallery/Gallery.h"
+
+using namespace engine;
+
+namespace {
+
+using RendererTest = WidgetsTest;
+
+std::uint32_t PixelAt(const Renderer& renderer, int x, int y) {
+    return renderer.Pixels()[y * renderer.Size().Width + x] & 0xFFFFFF;
+}
+
+// Smoothed edges may differ by a shade from one drawing to the next.
+int CountDifferences(const Renderer& a, const Renderer& b) {
+    int count = 0;
+    for (int i = 0; i < a.Size().Width * a.Size().Height; ++i) {
+        const auto green = [i](const Renderer& renderer) { return static_cast<int>(renderer.Pixels()[i] >> 8 & 0xFF); };
+        count += std::abs(green(a) - green(b)) > 16;
+    }
+    return count;
+}
+
+TEST_F(RendererTest, DrawsOnlyWhatChangesAndLeavesNoTrace) {
+    constexpr PixelSize Size{500, 777};
+    Renderer renderer(Size);
+    auto& page = Gallery::Open();
+    Player.Wait(0.1);
+    renderer.Draw();
+    Player.Wait(1);
+    EXPECT_TRUE(renderer.Draw().IsEmpty());
+
+    page.statusText->SetText("Åg");
+    EXPECT_LT(renderer.Draw().Size().Y, 40);
+
+    const std::function<void()> changes[] = {
+        [&] { page.list->SetOffset(333); },
+        [&] { page.helpBtn->GetRect().SetRotation(20); },
+        [&] { page.helpBtn->SetActive(false); },
+        [&] { page.staminaBar->SetFillAmount(0.1f); },
+        [&] {
+            page.radar->DrawPolygon(6, {1, 1, 0, 1, 1, 1});
+        },
+        [&] { Player.Tap("positionChoice"); },
+        [&] { Player.Tap("Option#3"); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_FALSE(renderer.Draw().IsEmpty());
+        Renderer fresh(Size);
+        fresh.Draw();
+        EXPECT_EQ(CountDifferences(renderer, fresh), 0) << &change - changes;
+    }
+}
+
+TEST_F(RendererTest, FillsMaterialsAndClippingShowInThePixels) {
+    Build(R"(<Column bg="black">
+        <Image name="bar" h="100" color="#FF0000" fill="0.25" fill-from="right"/>
+        <Image name="sprite" h="100" fit="stretch"/>
+        <Box h="100" w="100" clip="true" radius="full"><Box bg="#00FF00"/></Box>
+        <Image name="shade" anchor="fill" material="Materials/Hole" hole-radius="1500" color="#0000FF"/>
+    </Column>)");
+    auto& sprite = At<Image>("sprite");
+    sprite.SetSprite(Sprite::FromBytes(
+        "red",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><rect width="4" height="4" fill="red"/></svg>)"));
+    Renderer renderer;
+    const auto drawnAt = [&](int x, int y) {
+        renderer.Draw();
+        return PixelAt(renderer, x, y);
+    };
+    EXPECT_EQ(drawnAt(530, 50), 0u);
+    EXPECT_EQ(drawnAt(550, 50), 0xFF0000u);
+    EXPECT_EQ(drawnAt(360, 250), 0x00FF00u);
+    EXPECT_EQ(drawnAt(315, 205), 0u);
+
+    EXPECT_EQ(drawnAt(700, 150), 0xFF0000u);
+    sprite.GetMaterial().SetFloat("_Brightness", 0.2f);
+    EXPECT_EQ(drawnAt(700, 150), 0x330000u);
+    sprite.SetMaterial("Materials/Grey");
+    EXPECT_EQ(drawnAt(700, 150), 0x4C4C4Cu);
+
+    auto& hole = At<Image>("shade").GetMaterial();
+    hole.SetFloat("_Radius", 30);
+    hole.SetVector("_Center", {0, 390});
+    EXPECT_EQ(drawnAt(360, 250), 0x00FF00u);
+    EXPECT_EQ(drawnAt(360, 290), 0x0000FFu);
+}
+
+TEST_F(RendererTest, AMissingSpriteOrIconCountsAsAFailure) {
+    Build(R"(<Row><Image sprite="Sprites/Nothing"/><Icon>no_such_icon</Icon><Icon>settings</Icon></Row>)");
+    Renderer().Draw();
+    EXPECT_EQ(TakeFailures(), 2);
+}
+
+}  // namespace
