@@ -23,7 +23,8 @@ struct HttpRequest {
 
 // What came of a request: a reply of any status, or the reason why there is none.
 struct HttpResponse {
-    std::string Error;  // Empty when a reply arrived. Never quotes the address.
+    std::string Error;        // Empty when a reply arrived. Never quotes the address.
+    bool RequestSent = true;  // False when it failed before all of it had gone out.
     int Status = 0;
     std::vector<std::pair<std::string, std::string>> Headers;
     std::string Body;

@@ -114,9 +114,18 @@ std::size_t HttpTransfer::OnBodyBytes(char* data, std::size_t, std::size_t size,
     return size;
 }
 
+bool HttpTransfer::WasSent() const {
+    long requestSize = 0;
+    curl_off_t bodySent = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_REQUEST_SIZE, &requestSize);
+    curl_easy_getinfo(Handle(), CURLINFO_SIZE_UPLOAD_T, &bodySent);
+    return requestSize > 0 && bodySent >= std::ssize(_request.Body);
+}
+
 void HttpTransfer::Finish(CURLcode outcome) {
     if (outcome != CURLE_OK) {
-        _response = {.Error = outcome == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(outcome)};
+        _response = {.Error = outcome == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(outcome),
+                     .RequestSent = WasSent()};
         return;
     }
     long status = 0;

@@ -25,6 +25,7 @@ private:
     void SetAddress();
     void SetContent();
     void AddHeaderLine(const std::string& line);
+    bool WasSent() const;
     static std::size_t OnHeaderLine(char* data, std::size_t, std::size_t size, void* transfer);
     static std::size_t OnBodyBytes(char* data, std::size_t, std::size_t size, void* transfer);
 

@@ -40,11 +40,10 @@ protected:
     HttpTest() { Settings::Current().UseLocalServices(server.Url(), SignKey); }
 
     // The reply's text, or nothing for a failure.
-    std::optional<std::string> Get(const std::string& url, int timeout = 2) {
+    std::optional<std::string> Get(const std::string& url) {
         const CompletionSource<std::optional<std::string>> done;
         HttpService::Instance().AsyncGet(
-            url, [done](bool ok, const auto& text) { done.SetResult(ok ? std::optional(text) : std::nullopt); },
-            timeout);
+            url, [done](bool ok, const auto& text) { done.SetResult(ok ? std::optional(text) : std::nullopt); });
         return FrameLoop::Await(done.GetTask());
     }
 
@@ -115,10 +114,14 @@ TEST_F(HttpTest, TheWholeFrameworkRunsWithoutAWindow) {
     const Json refused = Signed(TestServer::DeadUrl("/sign"));
     EXPECT_EQ(refused["state"], -1);
     EXPECT_THAT(refused["message"].get<std::string>(), HasSubstr("Request Failed!"));
-    EXPECT_EQ(Get(server.Url("/slow"), 1), std::nullopt);
+    std::optional<bool> answered;
+    HttpService::Instance().AsyncPost(
+        server.Url("/slow"), "body", [&](bool ok, auto&) { answered = ok; }, 1);
+    FrameLoop::RunFrame();
+    EXPECT_EQ(answered, false);
 
     EXPECT_THAT(LogText(), HasSubstr(" Log The timer fired\n"));
-    EXPECT_THAT(LogText(), HasSubstr("/sign Response Error: Couldn't connect"));
+    EXPECT_THAT(LogText(), HasSubstr("/sign Error: Couldn't connect"));
     EXPECT_THAT(LogText(), HasSubstr("/slow Response Error: Timeout"));
     EXPECT_THAT(LogText(), Not(HasSubstr(SignKey)));
 }

@@ -46,21 +46,26 @@ bool SendAndWait(std::string_view operation, const engine::HttpRequest& request,
     }
 }
 
-void Deliver(const std::string& url, const engine::HttpResponse& reply, const Callback& callback) {
+void Deliver(const std::string& url, bool isPost, const engine::HttpResponse& reply, const Callback& callback) {
     std::optional<std::string> body;
     try {
         body = GetHttpResponse(reply);
     } catch (const std::exception& error) {
-        engine::Log::Error("Http Service Async Get {} Response Error: {}", AddressForLog(url), error.what());
+        if (isPost && !reply.RequestSent) {
+            engine::Log::Error("Http Service Async Post  {} Error: {}", AddressForLog(url), error.what());
+        } else {
+            engine::Log::Error("Http Service Async Get {} Response Error: {}", AddressForLog(url), error.what());
+        }
     }
     if (callback) callback(body.has_value(), body.value_or(""));
 }
 
 void AsyncGetHttpResponse(std::string_view operation, const engine::HttpRequest& request, Callback callback) {
+    const bool isPost = request.Method == "POST";
     try {
-        engine::Http::Send(request, [url = request.Url, callback](engine::HttpResponse reply) {
+        engine::Http::Send(request, [url = request.Url, isPost, callback](engine::HttpResponse reply) {
             MainThreadTaskService::Instance().AddTask(
-                [url, callback, reply = std::move(reply)] { Deliver(url, reply, callback); });
+                [url, isPost, callback, reply = std::move(reply)] { Deliver(url, isPost, reply, callback); });
         });
     } catch (const std::exception& error) {
         engine::Log::Error("Http Service Async {} {} Error: {}", operation, AddressForLog(request.Url), error.what());
