@@ -39,9 +39,19 @@ void FadeAndScaleDialog(benchmark::State& state) {
 }
 BENCHMARK(FadeAndScaleDialog)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// Only the very first frame is drawn here.
 void StillScreen(benchmark::State& state) {
-    MeasureFrames(state, [](Driver& driver, Gallery&) { driver.RunFrame(); });
+    engine::Renderer renderer;
+    auto& gallery = Gallery::Open();
+    engine::FrameLoop::RunFrame();
+    renderer.Draw();
+    int drawn = 0;
+    for (auto _ : state) {
+        engine::FrameLoop::RunFrame();
+        drawn += !renderer.Draw().IsEmpty();
+    }
+    state.counters["frames_drawn"] = drawn;
+    gallery.GetObject().Destroy();
+    engine::FrameLoop::RunFrame();
 }
 BENCHMARK(StillScreen)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
