@@ -93,4 +93,9 @@ std::string WithoutTags(std::string_view text) {
     return plain;
 }
 
+std::string AsTyped(std::string text) {
+    // An empty pair of tags after each "<" keeps it from beginning one.
+    return Strings::ReplaceAll(std::move(text), "<", "<<i></i>");
+}
+
 }  // namespace engine

@@ -25,4 +25,7 @@ std::vector<TextRun> ParseRichText(std::string_view text);
 // What a reader sees of the text.
 std::string WithoutTags(std::string_view text);
 
+// Rich text that shows what somebody typed, tags and all.
+std::string AsTyped(std::string text);
+
 }  // namespace engine
