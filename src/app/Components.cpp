@@ -2,6 +2,7 @@
 
 #include "engine/ui/EngineComponents.h"
 #include "ui/shell/dialogs/DialogComponents.h"
+#include "ui/shell/startup/StartupComponents.h"
 #include "ui/widgets/common/CommonComponents.h"
 #include "ui/widgets/effects/EffectComponents.h"
 #include "ui/widgets/honors/HonorComponents.h"
@@ -15,5 +16,6 @@ void RegisterAllComponents() {
     RegisterEffectComponents();
     RegisterHonorComponents();
     RegisterLocalizationComponents();
+    RegisterStartupComponents();
     RegisterTransitionComponents();
 }

@@ -1,5 +1,6 @@
 #include "services/ServiceSetup.h"
 
+#include "engine/Log.h"
 #include "framework/client/Platform.h"
 #include "framework/client/log/Logger.h"
 #include "framework/client/modules/Engine.h"
@@ -74,6 +75,10 @@ void AnswerTheFramework() {
     };
 }
 
+void LogResult(const std::string& step, bool succeeded) {
+    engine::Log::Info(step + (succeeded ? "True" : "False"));
+}
+
 }  // namespace
 
 engine::SceneObject& InstallGameLayer() {
@@ -109,10 +114,10 @@ engine::Task<> StartModules() {
     auto& analytics = Engine::CreateModule<AppEventManager>();
     auto& ads = Engine::CreateModule<RewardVideoAdManager>();
     auto& reviews = Engine::CreateModule<ReviewServiceManager>();
-    co_await accounts.Initialize();
-    co_await analytics.Initialize();
-    co_await ads.Initialize();
-    co_await reviews.Initialize();
+    LogResult("Init Account Service Result: ", co_await accounts.Initialize());
+    LogResult("Init App Event result: ", co_await analytics.Initialize());
+    LogResult("Init Reward Video Ad Manager Result: ", co_await ads.Initialize());
+    LogResult("Init Review Service Manager Result: ", co_await reviews.Initialize());
 }
 
 }  // namespace Narvo::ServiceSetup

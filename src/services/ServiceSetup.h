@@ -16,7 +16,7 @@ engine::SceneObject& InstallGameLayer();
 // once. Call it once, before the modules are initialised.
 void RegisterDesktopFactories();
 
-// For a run without the game's entry component: creates the five modules and initialises all but the SDK manager.
+// Creates the five modules and initialises all but the SDK manager, one after the other, whatever their results.
 engine::Task<> StartModules();
 
 }  // namespace Narvo::ServiceSetup

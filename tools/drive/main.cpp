@@ -5,12 +5,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/DugoutApp.h"
 #include "drive/Driver.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Scene.h"
-#include "gallery/Gallery.h"
 
 using namespace engine;
 
@@ -34,10 +33,9 @@ int main(int count, char** arguments) {
         Driver driver(*PixelSize::Parse(size), draws);
         Random::Seed(seed);
         Application::OpenDataFolder(data);
-        Gallery::Open();
+        const DugoutApp game;
         driver.RunFrame();
         driver.Serve(std::cin, std::cout);
-        Scene::Shutdown();
     });
     return ran ? 0 : 1;
 }

@@ -5,7 +5,6 @@
 
 #include "engine/FrameLoop.h"
 #include "engine/Http.h"
-#include "engine/Scene.h"
 #include "framework/client/EventManager.h"
 #include "framework/client/Framework.h"
 #include "framework/client/modules/Engine.h"
@@ -18,8 +17,6 @@
 #include "game/panels/ScreenHost.h"
 #include "game/save/RecordManager.h"
 #include "game/save/TutorialManager.h"
-#include "local-services/LocalServices.h"
-#include "services/GameLink.h"
 #include "services/ServiceSetup.h"
 #include "services/game-layer/startup/SDKManager.h"
 
@@ -49,31 +46,21 @@ HeadlessGame::HeadlessGame() {
     Narvo::EventManager::Instance().Register("EntermainUI", [this] { _screens->ChainEnded = true; });
 
     LoadTables();
+    LoadAccount();
+}
+
+void HeadlessGame::LoadAccount() {
     FrameLoop::Await(GameManager::Instance().LoadRecordAsyncImpl(false));
     Account::Instance().Load();
     FrameLoop::Await(RecordManager::Instance().InitMiniRecords());
 }
 
-HeadlessGame::~HeadlessGame() {
-    engine::Scene::Shutdown();
-    engine::Http::CancelAll();
-    ScreenHost::Install(nullptr);
-}
-
 void HeadlessGame::StartServices() {
     using namespace Narvo;
     engine::Http::SetFramesWait(true);
-    Framework::Prepare();
-    GameManager::Initialize();
-    _localServices = LocalServices::StartUnlessHosted();
-    SDK::GameLink::AccountId = [] { return RecordManager::Instance().GetAccountId(); };
-    SDK::GameLink::SetNetworkErrorReason = [](const std::string& reason) { GameManager::NetwordErrorReason = reason; };
-
-    Framework::InstallServices();
+    GameServices::Install();
     FrameLoop::Await(Client::Engine::Initialize(false));
     Framework::CreateModules();
-    ServiceSetup::InstallGameLayer();
-    ServiceSetup::RegisterDesktopFactories();
     FrameLoop::Await(ServiceSetup::StartModules());
 
     const CompletionSource<bool> started;

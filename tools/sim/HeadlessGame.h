@@ -1,13 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/services/GameServices.h"
 #include "game/panels/BattleResultUIManager.h"
-
-class LocalServices;
 
 // Who a new career is about.
 struct Rookie {
@@ -24,18 +22,18 @@ public:
     using Panels = std::vector<BattleResultUIItem>;
 
     HeadlessGame();
-    HeadlessGame(const HeadlessGame&) = delete;
-    HeadlessGame& operator=(const HeadlessGame&) = delete;
-    // Quits as the application does, writing what waits to be saved.
-    ~HeadlessGame();
 
+    // The static steps also work in the whole application.
+
+    // Loads the settings, the account and the slots, as a sign-in does.
+    static void LoadAccount();
     // Registers a career as player creation does: without a club, and before the tutorial.
-    void RegisterCareer(const Rookie& rookie = {});
+    static void RegisterCareer(const Rookie& rookie = {});
     // Gives what the tutorial would: the first club, and all of its steps as done.
-    void FinishTutorial();
-    void OpenCareer(int recordId);
+    static void FinishTutorial();
+    static void OpenCareer(int recordId);
     // Saves the career and logs out.
-    void CloseCareer();
+    static void CloseCareer();
 
     // Taps "next" and closes each panel of the match-end chain after `onPanel` has seen it. Answers the panels shown.
     Panels Advance(std::function<void(const BattleResultUIItem&)> onPanel = {});
@@ -45,8 +43,8 @@ private:
 
     void StartServices();
     void LoadTables();
-    void LoadVersionedTables(int version);
+    static void LoadVersionedTables(int version);
 
-    std::unique_ptr<LocalServices> _localServices;
+    GameServices _services;
     Screens* _screens = nullptr;
 };

@@ -61,12 +61,14 @@ void GetReady(HeadlessGame& game) {
     SensiblePlayer::Prepare();
 }
 
-void AdvanceOrThrow(HeadlessGame& game) {
+HeadlessGame::Panels AdvanceOrThrow(HeadlessGame& game) {
     const auto before = GameTime::NowTime;
     // The first advance of a career plays its first day without moving the clock.
-    if (game.Advance(SensiblePlayer::Answer).empty() && GameTime::NowTime == before) {
+    auto panels = game.Advance(SensiblePlayer::Answer);
+    if (panels.empty() && GameTime::NowTime == before) {
         throw std::runtime_error("The career can't go on from " + GameTime::GetNowTimeDate());
     }
+    return panels;
 }
 
 }  // namespace
@@ -91,9 +93,9 @@ std::string SeasonReport::ToJson() const {
         .dump();
 }
 
-void PlayAdvance(HeadlessGame& game) {
+HeadlessGame::Panels PlayAdvance(HeadlessGame& game) {
     GetReady(game);
-    AdvanceOrThrow(game);
+    return AdvanceOrThrow(game);
 }
 
 std::optional<SeasonReport> PlaySeason(HeadlessGame& game) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-class HeadlessGame;
+#include "sim/HeadlessGame.h"
 
 // A finished season of the user's league.
 struct SeasonReport {
@@ -31,6 +31,6 @@ struct SeasonReport {
 };
 
 // Lets the sensible player make his choices and advances once. Throws when the career can't go on.
-void PlayAdvance(HeadlessGame& game);
+HeadlessGame::Panels PlayAdvance(HeadlessGame& game);
 // Plays until the next season has ended; gives nothing when retirement comes first.
 std::optional<SeasonReport> PlaySeason(HeadlessGame& game);

@@ -28,6 +28,7 @@ public:
 
 class GoogleSignIn : public GoogleAccount::IGoogleSignIn {
 public:
+    bool IsAvailable() const override { return false; }
     engine::Task<GoogleAccount::GoogleUser> SignIn() override {
         const engine::CompletionSource<GoogleAccount::GoogleUser> refusal;
         refusal.SetException(

@@ -14,6 +14,7 @@ public:
     explicit AccountServiceFacebook(std::shared_ptr<IFacebookSdk> sdk) : _sdk(std::move(sdk)) {}
 
     std::string Name() const override { return "Facebook"; }
+    bool IsAvailable() const override { return _sdk->IsInitialized(); }
     engine::Task<bool> SilentLogin() override { return Login(); }
     engine::Task<bool> Login() override;
     // Leaves the manager's account id and session as they are.

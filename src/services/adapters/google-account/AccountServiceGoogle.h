@@ -14,6 +14,7 @@ public:
     explicit AccountServiceGoogle(std::shared_ptr<IGoogleSignIn> sdk) : _sdk(std::move(sdk)) {}
 
     std::string Name() const override { return "Google"; }
+    bool IsAvailable() const override { return _sdk->IsAvailable(); }
     engine::Task<bool> SilentLogin() override { return Login(); }
     engine::Task<bool> Login() override;
     // Leaves the manager's account id and session as they are.

@@ -23,6 +23,7 @@ class IGoogleSignIn {
 public:
     virtual ~IGoogleSignIn() = default;
 
+    virtual bool IsAvailable() const { return true; }
     // The task fails when the player cancels or the sign-in fails.
     virtual engine::Task<GoogleUser> SignIn() = 0;
     virtual void SignOut() = 0;

@@ -26,6 +26,11 @@ engine::Task<bool> AccountServiceManager::Initialize() {
     co_return true;
 }
 
+bool AccountServiceManager::IsAvailable(const std::string& name) const {
+    const auto entry = _services.find(name);
+    return entry != _services.end() && entry->second->IsAvailable();
+}
+
 IAccountService* AccountServiceManager::FindService(const std::string& name) const {
     if (const auto entry = _services.find(name); entry != _services.end()) return entry->second.get();
     Log::Warning("Invalid Account Service Name: " + name);

@@ -28,6 +28,9 @@ public:
 
     engine::Task<bool> Initialize();
 
+    // Whether a sign-in with that service can work on this device.
+    bool IsAvailable(const std::string& name) const;
+
     // An unknown name logs a warning and yields false, or JSON null.
     engine::Task<bool> SilentLogin(const std::string& name) { return Ask(name, &IAccountService::SilentLogin); }
     engine::Task<bool> Login(const std::string& name) { return Ask(name, &IAccountService::Login); }

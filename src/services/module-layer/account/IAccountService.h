@@ -14,6 +14,8 @@ public:
 
     // The key under which the manager files the service.
     virtual std::string Name() const = 0;
+    // False where the outside SDK that it needs is missing.
+    virtual bool IsAvailable() const { return true; }
     // Without troubling the player, where the service can do that.
     virtual engine::Task<bool> SilentLogin() = 0;
     virtual engine::Task<bool> Login() = 0;

@@ -1,0 +1,4 @@
+#pragma once
+
+// The splash, the cover, the start screen and its prompts.
+void RegisterStartupComponents();

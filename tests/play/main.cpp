@@ -1,0 +1,78 @@
+// Runs one play script on an empty data folder; see README.md.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/TemporaryFolder.h"
+#include "play/Playthrough.h"
+#include "play/Preparation.h"
+#include "play/Script.h"
+#include "play/Subprocess.h"
+
+using namespace engine;
+
+namespace {
+
+struct Options {
+    std::string File;
+    std::string Shots;
+    std::uint64_t Seed = 1;
+};
+
+// One start of the game, up to its quitting.
+void PlaySession(const Script& session, const Options& options) {
+    {
+        Playthrough game;
+        game.ShotFolder = options.Shots;
+        try {
+            session.Run(game);
+        } catch (const std::exception&) {
+            if (!options.Shots.empty()) game.Shot(game.ShotFolder / "failed.png");
+            throw;
+        }
+    }
+    if (Log::FailureCount() > 0) throw std::runtime_error("A failure has been logged while quitting");
+}
+
+bool Play(const Options& options) {
+    const TemporaryFolder data;
+    Application::OpenDataFolder(data.Path());
+    if (!options.Shots.empty()) Files::CreateFolder(options.Shots);
+    Clock::UseVirtual();
+    Random::Seed(options.Seed);
+
+    const auto steps = Script::Parse(Files::Read(options.File).value(), options.File).Steps;
+    for (auto step = steps.begin(); step != steps.end();) {
+        for (; step != steps.end() && step->Verb == "prepare"; ++step) PrepareCareer(step->Rest);
+        const auto restart = std::ranges::find(step, steps.end(), "restart", &Script::Step::Verb);
+        if (!RunInSubprocess([&] { PlaySession({{step, restart}}, options); })) return false;
+        step = restart == steps.end() ? restart : restart + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App commandLine("Runs a play script on an empty data folder.");
+    commandLine.add_option("script", options.File)->required()->check(CLI::ExistingFile);
+    commandLine.add_option("--shots", options.Shots, "Keep a picture of each panel tapped, and of a failure, here");
+    commandLine.add_option("--seed", options.Seed, "The same seed plays the same game");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    Log::SetEcho(Log::Echo::Failures);
+    bool passed = false;
+    Log::Guard([&] { passed = Play(options); });
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
