@@ -185,7 +185,9 @@ MiniRecords& RecordManager::LoadSummaries() {
 }
 
 void RecordManager::WriteSummaries() {
+    _summariesOnDisk = false;
     RecordLogic::SaveData(PlayerDir, PlayerMiniRecordsFile, *_miniRecords);
+    _summariesOnDisk = true;
 }
 
 bool RecordManager::IsMiniRecordsFileExist() {
@@ -314,7 +316,11 @@ void RecordManager::SaveRecordImpl() {
     if (!_careerOpen) return;
     const Record record = PackCareer();
     RecordLogic::SaveData(PlayerDir, CareerFile(RecordId), record);
-    LoadSummaries().MiniSaveDataDict[RecordId] = *record.UserMini;
+
+    // Most saves leave the summary as it is, and a durable write is the dearest part of a match day.
+    auto& summary = LoadSummaries().MiniSaveDataDict[RecordId];
+    if (_summariesOnDisk && summary == *record.UserMini) return;
+    summary = *record.UserMini;
     WriteSummaries();
 }
 

@@ -99,6 +99,7 @@ private:
     void WriteSummaries();
 
     std::unique_ptr<MiniRecords> _miniRecords;
+    bool _summariesOnDisk = false;
     bool _careerOpen = false;
     int _allLocalRecordCount = 0;
     int _curLocalRecordIndex = 0;

@@ -61,8 +61,9 @@ void AchievementData::Store(int progress) {
     Save->reported = false;
     const bool completed = IsComplete() && !wasComplete;
     if (completed) Save->isNew = true;
-    records.SaveAchievement();
     Report();
+    // A report that is accepted at once has written the file already.
+    if (!Save->reported) records.SaveAchievement();
     if (!completed) return;
 
     auto& manager = AchievementManager::Instance();

@@ -36,6 +36,8 @@ struct UserMiniSaveData {
     // Stores the whole part of the amount, held within the range of `Money`.
     void SetMoney(double money);
 
+    bool operator==(const UserMiniSaveData&) const = default;
+
     static constexpr auto Fields = std::tuple{
         Field{"Icon", &UserMiniSaveData::Icon},
         Field{"Name", &UserMiniSaveData::Name},
