@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -22,7 +22,7 @@ protected:
     // Into a career with a club and the tutorial done, with no panel open. With goals, such as "advances 5, hp 10", the
     // sensible player has played it that far (tests/play/README.md).
     void EnterCareer(const std::string& goals = {}) {
-        if (!goals.empty()) PrepareCareer(goals);
+        PrepareCareer(goals);
         Start();
         Game->EnterCareer();
     }
