@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "engine/ui/EngineComponents.h"
+#include "ui/screens/contracts/ContractComponents.h"
 #include "ui/shell/dialogs/DialogComponents.h"
 #include "ui/shell/startup/StartupComponents.h"
 #include "ui/widgets/common/CommonComponents.h"
@@ -12,6 +13,7 @@
 void RegisterAllComponents() {
     engine::RegisterEngineComponents();
     RegisterCommonComponents();
+    RegisterContractComponents();
     RegisterDialogComponents();
     RegisterEffectComponents();
     RegisterHonorComponents();

@@ -1,0 +1,13 @@
+#include "ui/screens/contracts/ContractComponents.h"
+
+#include "engine/ui/templates/ComponentRegistry.h"
+#include "ui/screens/contracts/UserClubContractUI.h"
+#include "ui/screens/contracts/UserClubSignUI.h"
+#include "ui/screens/contracts/UserTalksItem.h"
+#include "ui/screens/contracts/UserTalksListAdapter.h"
+#include "ui/screens/contracts/UserTalksUI.h"
+
+void RegisterContractComponents() {
+    engine::ComponentRegistry::Register<UserClubContractUI, UserClubSignUI, UserTalksItem, UserTalksListAdapter,
+                                        UserTalksUI>();
+}
