@@ -26,6 +26,7 @@ void Play(const Options& options) {
     // First, so that a second copy of the game shows no window.
     Application::OpenDataFolder(options.Data.empty() ? Application::DefaultDataFolder().string() : options.Data);
     Window window(PixelSize::Parse(options.Size));
+    window.SetIcon("Sprites/WindowIcon");
     const Speakers speakers;
     const DugoutApp game;
     window.Run();

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/desktop/CairoHandles.h"
+#include "engine/desktop/Rasters.h"
 #include "engine/desktop/WindowEvents.h"
 
 namespace engine {
@@ -76,6 +77,17 @@ public:
         FollowSize();
     }
 
+    void SetIcon(const SpriteRef& sprite) {
+        Rasters rasters;
+        cairo_surface_t* image = rasters.Of(figures::Picture{.Source = sprite}, sprite->NativeSize, {}, 1).Pixels.get();
+        cairo_surface_flush(image);
+        const std::unique_ptr<SDL_Surface, ReleaseWith<SDL_FreeSurface>> icon(SDL_CreateRGBSurfaceWithFormatFrom(
+            cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
+            cairo_image_surface_get_height(image), 32, cairo_image_surface_get_stride(image),
+            SDL_PIXELFORMAT_ARGB8888));
+        SDL_SetWindowIcon(_window.get(), icon.get());
+    }
+
     void DeliverEvents() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_RENDER_DEVICE_RESET) _texture.reset();
@@ -132,9 +144,14 @@ private:
 Window::Window(std::optional<PixelSize> size) {
     QuitOnSignals();
     _surface = std::make_unique<Surface>(size);
+    Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(std::string_view spriteName) {
+    if (const auto sprite = Sprite::Load(spriteName)) _surface->SetIcon(sprite);
+}
 
 void Window::RunFrame() {
     _surface->DeliverEvents();

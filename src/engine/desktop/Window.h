@@ -15,6 +15,8 @@ public:
     explicit Window(std::optional<PixelSize> size = std::nullopt);
     ~Window();
 
+    void SetIcon(std::string_view spriteName);
+
     // Runs frames until the window is closed, SIGINT or SIGTERM arrives, or the game asks to quit.
     void Run();
     // Passes on the input, runs one frame and shows what has changed.

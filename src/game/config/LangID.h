@@ -248,6 +248,7 @@ enum LangID : int {
     LogoutTip = 5207,
     ErrorNetWork = 5250,
     SaveFailed = 5260,
+    SavesUnreadable = 5269,
 
     // Tutorial and retirement
     TutorialLang1_1 = 9001,

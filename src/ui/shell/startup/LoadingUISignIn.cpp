@@ -1,4 +1,6 @@
 // The start screen's second half: signing in, and entering the game.
+#include <optional>
+
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "framework/client/Platform.h"
@@ -113,7 +115,7 @@ Task<> LoadingUI::ThirdLoginImpl(ThirdLoginType type) {
     if (!co_await SignIn(WayOf(type))) {
         ErrorTips::Show("Login Error");
     } else if (!co_await LoadAccount()) {
-        ErrorTips::Show(LangID::ErrorNetWork);
+        ErrorTips::Show(LangID::SavesUnreadable);
     } else {
         StartRoutine(EnterPlayerGameLater());
         UpdateButtonUI();
@@ -155,14 +157,15 @@ Task<> LoadingUI::CreatePlayerAsync(bool showSpinner) {
     }
     if (!RecordManager::IsMiniRecordsFileExist()) {
         if (showSpinner) OpenSpinner();
-        bool ready = false;
+        std::optional<LangID> problem;
         try {
-            ready = co_await InitPlayerData();
+            if (!co_await InitPlayerData()) problem = LangID::ErrorNetWork;
         } catch (const std::exception& error) {
             Log::Exception(error);
+            problem = LangID::SavesUnreadable;
         }
         if (showSpinner) ClosePanel(ScreenIds::NetworkDelayUI);
-        if (!ready) co_return ErrorTips::Show(LangID::ErrorNetWork);
+        if (problem) co_return ErrorTips::Show(*problem);
     }
     Hide();
     OpenPanel(ScreenIds::SaveUI);
