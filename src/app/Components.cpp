@@ -2,8 +2,10 @@
 
 #include "engine/ui/EngineComponents.h"
 #include "ui/screens/contracts/ContractComponents.h"
+#include "ui/shell/account/AccountComponents.h"
 #include "ui/shell/dialogs/DialogComponents.h"
 #include "ui/shell/startup/StartupComponents.h"
+#include "ui/widgets/account/AccountWidgetComponents.h"
 #include "ui/widgets/common/CommonComponents.h"
 #include "ui/widgets/effects/EffectComponents.h"
 #include "ui/widgets/honors/HonorComponents.h"
@@ -12,6 +14,8 @@
 
 void RegisterAllComponents() {
     engine::RegisterEngineComponents();
+    RegisterAccountComponents();
+    RegisterAccountWidgetComponents();
     RegisterCommonComponents();
     RegisterContractComponents();
     RegisterDialogComponents();

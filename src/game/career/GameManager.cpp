@@ -95,8 +95,8 @@ Routine GameManager::LoadConfigsRoutine() {
     return ConfigLoader::Run(ConfigLoader::StartUpLoads());
 }
 
-void GameManager::StartLoadSpecificRoutine(int ver, std::function<void()> callback) {
-    StartRoutine(LoadSpecificRoutine(ver, std::move(callback)));
+RoutineHandle GameManager::StartLoadSpecificRoutine(int ver, std::function<void()> callback) {
+    return StartRoutine(LoadSpecificRoutine(ver, std::move(callback)));
 }
 
 Routine GameManager::LoadSpecificRoutine(int ver, std::function<void()> callback) {

@@ -38,7 +38,8 @@ public:
     void StartLoad();
     engine::Routine LoadConfigsRoutine();
     // Replaces the versioned tables and rebuilds what is made from them. The callback may be empty.
-    void StartLoadSpecificRoutine(int ver, std::function<void()> callback);
+    // When the load fails, the routine ends without calling it.
+    engine::RoutineHandle StartLoadSpecificRoutine(int ver, std::function<void()> callback);
     void ReloadClubTable();
     // Sets up the world of a career, as it is on the first day.
     void InitManager(int lid);

@@ -249,6 +249,11 @@ enum LangID : int {
     ErrorNetWork = 5250,
     SaveFailed = 5260,
     SavesUnreadable = 5269,
+    CareerUnreadable = 5271,
+    CareerNotOpened = 5272,
+    CareerNotCreated = 5273,
+    CareerNotDeleted = 5274,
+    DamagedCareer = 5275,
 
     // Tutorial and retirement
     TutorialLang1_1 = 9001,

@@ -194,6 +194,10 @@ bool RecordManager::IsMiniRecordsFileExist() {
     return RecordLogic::IsFileExists(PlayerDir, PlayerMiniRecordsFile);
 }
 
+bool RecordManager::HasCareerFile(int recordId) {
+    return FindStoredCareers().contains(recordId);
+}
+
 bool RecordManager::HasMiniRecords(int recordId) const {
     return GetPlayerMiniSaveData(recordId) != nullptr;
 }

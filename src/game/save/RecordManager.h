@@ -35,6 +35,8 @@ public:
     // Loads the slot summaries once, rebuilding from the careers whatever is missing.
     engine::Task<> InitMiniRecords();
     static bool IsMiniRecordsFileExist();
+    // Whether the career has a file, readable or not.
+    static bool HasCareerFile(int recordId);
     bool HasMiniRecords(int recordId) const;
     engine::Ptr<const UserMiniSaveData> GetPlayerMiniSaveData(int recordId) const;
     // The data version whose tables must be loaded before this career is entered.
