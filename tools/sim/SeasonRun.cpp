@@ -1,5 +1,6 @@
 #include "sim/SeasonRun.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Json.h"
@@ -28,6 +29,14 @@ void CountMatches(const Season& season, SeasonReport& report) {
     if (report.Matches > 0) report.RunsPerSide = runs / (2.0 * report.Matches);
 }
 
+void MeasureWinShares(const Season& season, SeasonReport& report) {
+    for (const auto& club : season.ClubList) {
+        const double share = static_cast<double>(club->WinCount) / std::max(club->GetTotalBattleCount(), 1);
+        report.LowestWinShare = std::min(report.LowestWinShare, share);
+        report.HighestWinShare = std::max(report.HighestWinShare, share);
+    }
+}
+
 void DescribeUser(const BattleStatisticsHelper& book, SeasonReport& report) {
     const auto& user = User::Instance();
     report.Age = user.GetAge();
@@ -49,6 +58,7 @@ SeasonReport Report(const Season& season, const Club& club) {
     report.ClubRank = club.LastSeasonRank;
     report.Playoffs = club.LastMLBTop8;
     CountMatches(season, report);
+    MeasureWinShares(season, report);
     DescribeUser(*season.StatisticsHelper, report);
     return report;
 }
@@ -78,6 +88,8 @@ std::string SeasonReport::ToJson() const {
                         {"league", League},
                         {"matches", Matches},
                         {"runs_per_side", engine::RoundHalfEven(RunsPerSide, 2)},
+                        {"lowest_win_share", engine::RoundHalfEven(LowestWinShare, 3)},
+                        {"highest_win_share", engine::RoundHalfEven(HighestWinShare, 3)},
                         {"champion", Champion ? engine::Json(*Champion) : engine::Json()},
                         {"club", Club},
                         {"rank", ClubRank},

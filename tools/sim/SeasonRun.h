@@ -12,6 +12,9 @@ struct SeasonReport {
     // All fixtures that were played, the playoffs included.
     int Matches = 0;
     double RunsPerSide = 0;
+    // Of the games played, by the league's weakest and strongest club.
+    double LowestWinShare = 1;
+    double HighestWinShare = 0;
     // The club's name; absent when the final was not played.
     std::optional<std::string> Champion;
 
