@@ -3,6 +3,9 @@
 #include "engine/ui/EngineComponents.h"
 #include "ui/screens/contracts/ContractComponents.h"
 #include "ui/shell/account/AccountComponents.h"
+#include "ui/screens/health/HealthComponents.h"
+#include "ui/screens/shop/ShopComponents.h"
+#include "ui/screens/training/TrainingComponents.h"
 #include "ui/shell/dialogs/DialogComponents.h"
 #include "ui/shell/startup/StartupComponents.h"
 #include "ui/widgets/account/AccountWidgetComponents.h"
@@ -23,5 +26,8 @@ void RegisterAllComponents() {
     RegisterHonorComponents();
     RegisterLocalizationComponents();
     RegisterStartupComponents();
+    RegisterHealthComponents();
+    RegisterShopComponents();
+    RegisterTrainingComponents();
     RegisterTransitionComponents();
 }

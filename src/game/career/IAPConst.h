@@ -12,6 +12,8 @@ struct AdvocateData {
     IAPOperation operationId{};
 };
 
+enum class ExpMedicineType { Low = 1, Medium = 2, High = 3 };
+
 // An experience medicine of the shop.
 struct ExpMedicine {
     int id = 0;             // an ExpMedicineType
