@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         Play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::cerr << "dugout: " << error.what() << '\n';
+        std::cerr << error.what() << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/Log.h"
+#include "engine/desktop/QuietTerminal.h"
 #include "engine/ui/audio/Audio.h"
 
 namespace engine {
@@ -45,17 +46,22 @@ private:
     std::map<AudioClip, Chunk> _chunks;
 };
 
+bool OpenDevice() {
+    const QuietTerminal quiet;
+    // No change of format is allowed, so clips load as they are and any conversion happens on the audio thread.
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) == 0;
+}
+
 }  // namespace
 
 Speakers::Speakers() {
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    // No change of format is allowed, so clips load as they are and any conversion happens on the audio thread.
-    if (hasDriver && Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) == 0) {
+    if (OpenDevice()) {
         Audio::SetOutput(std::make_unique<MixerOutput>());
         return;
     }
     Log::Warning("Playing without sound: {}", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Speakers::~Speakers() {

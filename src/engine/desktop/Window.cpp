@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/desktop/CairoHandles.h"
+#include "engine/desktop/QuietTerminal.h"
 #include "engine/desktop/Rasters.h"
 #include "engine/desktop/WindowEvents.h"
 
@@ -40,11 +41,18 @@ public:
     Video() {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        const QuietTerminal quiet;
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         // Without a display SDL falls back on drivers that show nothing.
         const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
         const bool blind = (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER");
         if (!started || blind) FailToOpen("there is no display. Start it from a desktop session.");
+        // The picture is made on the CPU. X takes it as it is, which spares loading OpenGL, the slowest step of a
+        // start.
+        if (driver == "x11") {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
