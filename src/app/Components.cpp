@@ -9,6 +9,7 @@
 #include "ui/shell/dialogs/DialogComponents.h"
 #include "ui/shell/startup/StartupComponents.h"
 #include "ui/widgets/account/AccountWidgetComponents.h"
+#include "ui/widgets/abilities/AbilityComponents.h"
 #include "ui/widgets/common/CommonComponents.h"
 #include "ui/widgets/effects/EffectComponents.h"
 #include "ui/widgets/honors/HonorComponents.h"
@@ -22,6 +23,7 @@ void RegisterAllComponents() {
     RegisterCommonComponents();
     RegisterContractComponents();
     RegisterDialogComponents();
+    RegisterAbilityComponents();
     RegisterEffectComponents();
     RegisterHonorComponents();
     RegisterLocalizationComponents();
