@@ -2,14 +2,16 @@
 
 #include "engine/ui/EngineComponents.h"
 #include "ui/screens/contracts/ContractComponents.h"
-#include "ui/shell/account/AccountComponents.h"
 #include "ui/screens/health/HealthComponents.h"
+#include "ui/screens/league/LeagueComponents.h"
+#include "ui/screens/matchday/MatchdayComponents.h"
 #include "ui/screens/shop/ShopComponents.h"
 #include "ui/screens/training/TrainingComponents.h"
+#include "ui/shell/account/AccountComponents.h"
 #include "ui/shell/dialogs/DialogComponents.h"
 #include "ui/shell/startup/StartupComponents.h"
-#include "ui/widgets/account/AccountWidgetComponents.h"
 #include "ui/widgets/abilities/AbilityComponents.h"
+#include "ui/widgets/account/AccountWidgetComponents.h"
 #include "ui/widgets/common/CommonComponents.h"
 #include "ui/widgets/effects/EffectComponents.h"
 #include "ui/widgets/honors/HonorComponents.h"
@@ -23,6 +25,8 @@ void RegisterAllComponents() {
     RegisterCommonComponents();
     RegisterContractComponents();
     RegisterDialogComponents();
+    RegisterLeagueComponents();
+    RegisterMatchdayComponents();
     RegisterAbilityComponents();
     RegisterEffectComponents();
     RegisterHonorComponents();
