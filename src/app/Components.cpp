@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "engine/ui/EngineComponents.h"
+#include "ui/screens/achievements/AchievementComponents.h"
 #include "ui/screens/contracts/ContractComponents.h"
 #include "ui/screens/health/HealthComponents.h"
 #include "ui/screens/league/LeagueComponents.h"
@@ -9,8 +10,10 @@
 #include "ui/screens/training/TrainingComponents.h"
 #include "ui/shell/account/AccountComponents.h"
 #include "ui/shell/dialogs/DialogComponents.h"
+#include "ui/shell/hub/HubComponents.h"
 #include "ui/shell/startup/StartupComponents.h"
 #include "ui/widgets/abilities/AbilityComponents.h"
+#include "ui/shell/tutorial/TutorialComponents.h"
 #include "ui/widgets/account/AccountWidgetComponents.h"
 #include "ui/widgets/common/CommonComponents.h"
 #include "ui/widgets/effects/EffectComponents.h"
@@ -30,6 +33,9 @@ void RegisterAllComponents() {
     RegisterAbilityComponents();
     RegisterEffectComponents();
     RegisterHonorComponents();
+    RegisterHubComponents();
+    RegisterTutorialComponents();
+    RegisterAchievementComponents();
     RegisterLocalizationComponents();
     RegisterStartupComponents();
     RegisterHealthComponents();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace TutorialEnums {
@@ -19,5 +20,6 @@ enum class TutorialId {
 };
 
 std::optional<TutorialId> FromName(std::string_view name);
+std::optional<std::string> NameOf(TutorialId id);
 
 }  // namespace TutorialEnums

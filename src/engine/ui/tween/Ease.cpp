@@ -14,6 +14,11 @@ float Back(float t) {
     return t * t * ((Overshoot + 1) * t - Overshoot);
 }
 
+float OutElastic(float t) {
+    constexpr float Period = 0.3f;
+    return 1 - std::pow(2.0f, -10 * t) * std::cos(2 * std::numbers::pi_v<float> * t / Period);
+}
+
 struct Curve {
     Ease Kind;
     std::string_view Name;
@@ -27,9 +32,12 @@ constexpr Curve Curves[] = {
     {Ease::InOutQuad, "InOutQuad", [](float t) { return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }},
     {Ease::OutCubic, "OutCubic", [](float t) { return 1 - std::pow(1 - t, 3.0f); }},
     {Ease::OutQuint, "OutQuint", [](float t) { return 1 - std::pow(1 - t, 5.0f); }},
+    {Ease::InOutQuint, "InOutQuint",
+     [](float t) { return t < 0.5f ? 16 * std::pow(t, 5.0f) : 1 - 16 * std::pow(1 - t, 5.0f); }},
     {Ease::InOutSine, "InOutSine", [](float t) { return (1 - std::cos(std::numbers::pi_v<float> * t)) / 2; }},
     {Ease::InBack, "InBack", Back},
     {Ease::OutBack, "OutBack", [](float t) { return 1 - Back(1 - t); }},
+    {Ease::OutElastic, "OutElastic", OutElastic},
 };
 
 }  // namespace

@@ -5,7 +5,19 @@
 namespace engine {
 
 // The shape of a movement over its time: "In" starts slowly, "Out" ends slowly, "Back" overshoots.
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, OutQuint, InOutSine, InBack, OutBack };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    OutCubic,
+    OutQuint,
+    InOutQuint,
+    InOutSine,
+    InBack,
+    OutBack,
+    OutElastic
+};
 
 // How far a movement has come when `time` (0 to 1) of its duration has passed.
 float Evaluate(Ease ease, float time);

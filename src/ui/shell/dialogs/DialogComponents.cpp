@@ -1,6 +1,7 @@
 #include "ui/shell/dialogs/DialogComponents.h"
 
 #include "engine/ui/templates/ComponentRegistry.h"
+#include "ui/shell/dialogs/HelpTipsUI.h"
 #include "ui/shell/dialogs/NetworkDelayUI.h"
 #include "ui/shell/dialogs/ScreenCurtainUI.h"
 #include "ui/shell/dialogs/SecondaryConfirmationUI.h"
@@ -8,5 +9,6 @@
 #include "ui/shell/dialogs/WarningUI.h"
 
 void RegisterDialogComponents() {
-    engine::ComponentRegistry::Register<NetworkDelayUI, ScreenCurtainUI, SecondaryConfirmationUI, TipsUI, WarningUI>();
+    engine::ComponentRegistry::Register<HelpTipsUI, NetworkDelayUI, ScreenCurtainUI, SecondaryConfirmationUI, TipsUI,
+                                        WarningUI>();
 }

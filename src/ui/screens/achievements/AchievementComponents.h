@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets templates name the achievement panels and their rows.
+void RegisterAchievementComponents();

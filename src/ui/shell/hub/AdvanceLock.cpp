@@ -1,0 +1,8 @@
+#include "ui/shell/hub/AdvanceLock.h"
+
+#include "engine/ui/drawing/Painter.h"
+#include "game/competition/calendar/TimeManager.h"
+
+void AdvanceLock::Affect(engine::Appearance& appearance) const {
+    if (TimeManager::Instance().IsBusy()) appearance.Interactable = false;
+}

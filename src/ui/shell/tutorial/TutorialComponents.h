@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets templates name the tutorial overlay.
+void RegisterTutorialComponents();
