@@ -56,6 +56,8 @@ void RunStep(const Step& step, Playthrough& game) {
     const auto& [place, verb, rest, body] = step;
     if (verb == "repeat") {
         Repeat(step, game);
+    } else if (verb == "if") {
+        if (Holds(rest)) RunSteps(body, game);
     } else if (verb == "expect") {
         game.Await([&] { return Holds(step.Rest); }, rest);
         game.Check();
@@ -92,7 +94,7 @@ void RunSteps(const std::vector<Step>& steps, Playthrough& game) {
 }  // namespace
 
 Script Script::Parse(const std::string& text, const std::string& file) {
-    std::vector<Step> open(1);  // the script itself, and the repeats that have not ended yet
+    std::vector<Step> open(1);  // the script itself, and the blocks that have not ended yet
     int number = 0;
     for (const auto& line : Strings::Split(text, '\n')) {
         auto [verb, rest] = SplitWord(Strings::Trim(line));
@@ -103,7 +105,7 @@ Script Script::Parse(const std::string& text, const std::string& file) {
             step = std::move(open.back());
             open.pop_back();
         }
-        (verb == "repeat" ? open : open.back().Body).push_back(std::move(step));
+        (verb == "repeat" || verb == "if" ? open : open.back().Body).push_back(std::move(step));
     }
     if (open.size() > 1) throw std::invalid_argument(open.back().Place + ": no end");
     return {std::move(open.back().Body)};

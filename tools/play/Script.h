@@ -11,10 +11,10 @@ struct Script {
         std::string Place;  // "file:line"
         std::string Verb;
         std::string Rest;
-        std::vector<Step> Body;  // of a repeat
+        std::vector<Step> Body;  // of a "repeat" or an "if"
     };
 
-    // Throws when a repeat and its end do not match.
+    // Throws when a block and its end do not match.
     static Script Parse(const std::string& text, const std::string& file = "script");
 
     // Throws at the first step that fails, naming its line. Knows neither "prepare" nor "restart".
