@@ -6,20 +6,24 @@
 #include <stdexcept>
 
 #include "engine/Application.h"
+#include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Random.h"
 #include "engine/Strings.h"
 #include "engine/TemporaryFolder.h"
 #include "game/career/GameManager.h"
 #include "game/career/GameTime.h"
 #include "game/career/User.h"
 #include "game/career/club/UserClubManager.h"
+#include "game/career/player/UserModel.h"
 #include "game/competition/clubs/ClubManager.h"
 #include "game/config/ConfigManger.h"
 #include "game/config/GameConst.h"
 #include "game/config/tables/ClubConfig.h"
 #include "game/save/RecordManager.h"
 #include "play/Subprocess.h"
+#include "services/game-layer/wallet/DiamondServiceManager.h"
 #include "sim/HeadlessGame.h"
 #include "sim/SeasonRun.h"
 
@@ -72,6 +76,13 @@ void JoinLeague(HeadlessGame&, const Goal& goal) {
     SignWith(club->id);
 }
 
+void CreditDiamonds(HeadlessGame&, const Goal& goal) {
+    const CompletionSource<int> reply;
+    Narvo::SDK::DiamondServiceManager::Instance().Add(0, Random::NewUuid(), goal.Number(),
+                                                      [reply](int code) { reply.SetResult(code); });
+    if (FrameLoop::Await(reply.GetTask()) != 0) throw std::runtime_error("The wallet refused the diamonds");
+}
+
 void CopyFolder(const fs::path& from, const fs::path& to) {
     fs::remove_all(to);
     fs::copy(from, to, fs::copy_options::recursive);
@@ -103,6 +114,9 @@ const std::map<std::string, void (*)(HeadlessGame&, const Goal&)> WaysToGoals{
     {"league", &JoinLeague},
     {"club", [](auto&, auto& goal) { SignWith(goal.Number()); }},
     {"money", [](auto&, auto& goal) { User::Instance().SetMoney(goal.Number()); }},
+    {"diamonds", &CreditDiamonds},
+    {"injured", [](auto&, auto&) { User::Instance().Model->SetHurt(); }},
+    {"released", [](auto&, auto&) { User::Instance().ClubManager->ClearClub(); }},
     {"hp", [](auto&, auto& goal) { User::Instance().SetHP(goal.Number()); }},
 };
 // clang-format on
