@@ -8,6 +8,10 @@
 #include "ui/screens/matchday/MatchdayComponents.h"
 #include "ui/screens/shop/ShopComponents.h"
 #include "ui/screens/training/TrainingComponents.h"
+#include "ui/screens/awards/AwardComponents.h"
+#include "ui/screens/contracts/ContractComponents.h"
+#include "ui/screens/playoffs/PlayoffComponents.h"
+#include "ui/screens/seasons/SeasonComponents.h"
 #include "ui/shell/account/AccountComponents.h"
 #include "ui/shell/dialogs/DialogComponents.h"
 #include "ui/shell/hub/HubComponents.h"
@@ -18,7 +22,9 @@
 #include "ui/widgets/common/CommonComponents.h"
 #include "ui/widgets/effects/EffectComponents.h"
 #include "ui/widgets/honors/HonorComponents.h"
+#include "ui/widgets/knockout/KnockoutComponents.h"
 #include "ui/widgets/localization/LocalizationComponents.h"
+#include "ui/widgets/seasons/SeasonWidgetComponents.h"
 #include "ui/widgets/transitions/TransitionComponents.h"
 
 void RegisterAllComponents() {
@@ -41,5 +47,10 @@ void RegisterAllComponents() {
     RegisterHealthComponents();
     RegisterShopComponents();
     RegisterTrainingComponents();
+    RegisterPlayoffComponents();
+    RegisterSeasonComponents();
+    RegisterAwardComponents();
+    RegisterSeasonWidgetComponents();
+    RegisterKnockoutComponents();
     RegisterTransitionComponents();
 }

@@ -2,7 +2,10 @@
 
 #include "engine/ui/templates/ComponentRegistry.h"
 #include "ui/widgets/effects/BreathFX.h"
+#include "ui/widgets/effects/CrownTrigger.h"
+#include "ui/widgets/effects/DialogFX.h"
 #include "ui/widgets/effects/FadeInFX.h"
+#include "ui/widgets/effects/NameChangeFX.h"
 #include "ui/widgets/effects/RedPointTrigger.h"
 #include "ui/widgets/effects/ReverseFX.h"
 #include "ui/widgets/effects/ShiftFX.h"
@@ -11,6 +14,6 @@
 #include "ui/widgets/effects/TrottingHorseLamp.h"
 
 void RegisterEffectComponents() {
-    engine::ComponentRegistry::Register<BreathFX, FadeInFX, RedPointTrigger, ReverseFX, ShiftFX, ShitfFXTigger, SpeakFX,
-                                        TextFX, TrottingHorseLamp>();
+    engine::ComponentRegistry::Register<CrownTrigger, DialogFX, NameChangeFX, BreathFX, FadeInFX, RedPointTrigger,
+                                        ReverseFX, ShiftFX, ShitfFXTigger, SpeakFX, TextFX, TrottingHorseLamp>();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets templates name the screens of the playoffs.
+void RegisterPlayoffComponents();
