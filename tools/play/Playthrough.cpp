@@ -16,7 +16,6 @@
 #include "game/career/GameManager.h"
 #include "game/competition/calendar/TimeManager.h"
 #include "game/save/RecordManager.h"
-#include "services/module-layer/account/AccountServiceManager.h"
 #include "sim/HeadlessGame.h"
 #include "ui/shell/GamePanel.h"
 #include "ui/shell/UIController.h"
@@ -87,7 +86,6 @@ Playthrough::Playthrough() {
 }
 
 void Playthrough::EnterCareer() {
-    FrameLoop::Await(Narvo::Client::SDK::AccountServiceManager::Instance().Login("Local"));
     HeadlessGame::LoadAccount();
     if (const int recordId = RecordManager::Instance().GetLastPlayerId(); recordId != 0) {
         HeadlessGame::OpenCareer(recordId);

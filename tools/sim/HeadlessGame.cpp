@@ -19,6 +19,7 @@
 #include "game/save/TutorialManager.h"
 #include "services/ServiceSetup.h"
 #include "services/game-layer/startup/SDKManager.h"
+#include "services/module-layer/account/AccountServiceManager.h"
 
 using engine::CompletionSource;
 using engine::FrameLoop;
@@ -50,6 +51,8 @@ HeadlessGame::HeadlessGame() {
 }
 
 void HeadlessGame::LoadAccount() {
+    // The sign-in names the wallet, so the same one must be used with and without the screens.
+    FrameLoop::Await(Narvo::Client::SDK::AccountServiceManager::Instance().Login("Local"));
     FrameLoop::Await(GameManager::Instance().LoadRecordAsyncImpl(false));
     Account::Instance().Load();
     FrameLoop::Await(RecordManager::Instance().InitMiniRecords());

@@ -64,8 +64,8 @@ TEST_F(TrainingTest, ATrainerBeyondThePlayersMeansIsRefused) {
     EnterCareer("money 35000");
     Open("TrainUI");
     Tap("btnForTechTrainer");
-    EXPECT_TRUE(TextAt("Trainer3/costText").starts_with("<color=#FF0000>40K") ||
-                TextAt("Trainer3/costText") == "40K/wk");
+    EXPECT_EQ(Panel<Screen>("PersonalTrainerUI").Child<Text>("Trainer3/costText").GetText(),
+              "<color=#FF0000>40K</color><color=#FFFFFF>/wk</color>");
     Look("PersonalTrainerUI");
     Tap("Trainer3/hireBtn");
     EXPECT_TRUE(Shows("PersonalTrainerUI"));
