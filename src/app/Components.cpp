@@ -2,19 +2,20 @@
 
 #include "engine/ui/EngineComponents.h"
 #include "ui/screens/achievements/AchievementComponents.h"
+#include "ui/screens/awards/AwardComponents.h"
 #include "ui/screens/contracts/ContractComponents.h"
 #include "ui/screens/health/HealthComponents.h"
 #include "ui/screens/league/LeagueComponents.h"
 #include "ui/screens/matchday/MatchdayComponents.h"
-#include "ui/screens/shop/ShopComponents.h"
-#include "ui/screens/training/TrainingComponents.h"
-#include "ui/screens/awards/AwardComponents.h"
-#include "ui/screens/contracts/ContractComponents.h"
 #include "ui/screens/playoffs/PlayoffComponents.h"
 #include "ui/screens/seasons/SeasonComponents.h"
+#include "ui/screens/shop/ShopComponents.h"
+#include "ui/screens/training/TrainingComponents.h"
 #include "ui/shell/account/AccountComponents.h"
 #include "ui/shell/dialogs/DialogComponents.h"
 #include "ui/shell/hub/HubComponents.h"
+#include "ui/shell/privacy/PrivacyComponents.h"
+#include "ui/shell/settings/SettingsComponents.h"
 #include "ui/shell/startup/StartupComponents.h"
 #include "ui/shell/tutorial/TutorialComponents.h"
 #include "ui/widgets/abilities/AbilityComponents.h"
@@ -52,5 +53,7 @@ void RegisterAllComponents() {
     RegisterAwardComponents();
     RegisterSeasonWidgetComponents();
     RegisterKnockoutComponents();
+    RegisterPrivacyComponents();
+    RegisterSettingsComponents();
     RegisterTransitionComponents();
 }

@@ -68,6 +68,8 @@ public:
     void AccountLeaderBoardReport();
     static bool IsOrvalline() { return false; }
 
+    // Forgets the local account with its links and diamonds, and deletes every save.
+    static void WipeAccount();
     // The dialogs for a wiped account and an expired session. Any thread may call the latter two.
     void UserAllUnbinded();
     void UserSessionExpired1();

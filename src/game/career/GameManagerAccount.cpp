@@ -41,11 +41,8 @@ void DeleteSavesAndDiamonds() {
     DiamondServiceManager::Instance().ResetLocalDiamond();
 }
 
-void WipeAccount() {
-    AchievementManager::Instance().Clear();
-    ThirdAccountManager::UnbindAllAThirdAccount();
-    DeleteSavesAndDiamonds();
-    AccountServiceManager::Instance().DeleteAccount(AccountType::Local);
+void StartOver() {
+    GameManager::WipeAccount();
     Narvo::EventManager::Instance().Dispatch("GameManagerInitOkWithoutAccountId");
 }
 
@@ -87,8 +84,15 @@ void GameManager::AccountLeaderBoardReport() {
         [](bool succeeded) { Log::Info("Report Leader Board: {}", ToText(succeeded)); });
 }
 
+void GameManager::WipeAccount() {
+    AchievementManager::Instance().Clear();
+    ThirdAccountManager::UnbindAllAThirdAccount();
+    DeleteSavesAndDiamonds();
+    AccountServiceManager::Instance().DeleteAccount(AccountType::Local);
+}
+
 void GameManager::UserAllUnbinded() {
-    OpenPanel(ScreenIds::SecondaryConfirmationUI, Dialog(LangID::AllUnboundTip, &WipeAccount, Dialog::Type::NoCancel));
+    OpenPanel(ScreenIds::SecondaryConfirmationUI, Dialog(LangID::AllUnboundTip, &StartOver, Dialog::Type::NoCancel));
 }
 
 void GameManager::UserSessionExpired1() {

@@ -57,6 +57,7 @@ bool Settings::NamesAHost() const {
 void Settings::UseLocalServices(const std::string& baseUrl, std::string signKey) {
     for (const auto host : LocalHosts) this->*host = baseUrl;
     SignKey = std::move(signKey);
+    UsesLocalServices = true;
     Client::ProjectConfig::SetConfig(Client::ProjectConfig::AppEventUrlKey, AppEventUrl());
 }
 

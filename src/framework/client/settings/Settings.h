@@ -33,6 +33,9 @@ struct Settings {
     std::string GmAccessCode;
     int OpeningDiamonds = 0;  // a new account's balance in the local wallet
 
+    // Set by UseLocalServices; no file holds it.
+    bool UsesLocalServices = false;
+
     // Loads them at the first use, which should come after the data folder has been opened. Main thread only.
     static Settings& Current();
     // A file that doesn't read is logged and counts for nothing.
