@@ -14,6 +14,7 @@
 #include "engine/ui/drawing/RichText.h"
 #include "game/career/Account.h"
 #include "game/career/GameManager.h"
+#include "game/career/User.h"
 #include "game/competition/calendar/TimeManager.h"
 #include "game/save/RecordManager.h"
 #include "sim/HeadlessGame.h"
@@ -61,8 +62,20 @@ std::string PanelInFront() {
     return panels.empty() ? "" : panels.back();
 }
 
+// One of the abilities that can take a share of the experience; each share goes to another.
+std::optional<Vec2> FindAbilityToRaise() {
+    auto buttons = Sight::Take().Buttons;
+    std::erase_if(buttons, [](const auto& button) { return !button.Path.ends_with("/addBtn"); });
+    const auto sharesLeft = static_cast<std::size_t>(User::Instance().AssignedExpCount());
+    if (sharesLeft == 0 || buttons.empty()) return std::nullopt;
+    return buttons[sharesLeft % buttons.size()].Point;
+}
+
 // The panel's button with a word that leads on; else its last one, which is where screens keep their main action.
 std::optional<Vec2> FindWayOn(const std::string& panel, bool takesAny) {
+    if (panel == ScreenIds::PropertyUI) {
+        if (const auto point = FindAbilityToRaise()) return point;
+    }
     for (const char* label : OnwardLabels) {
         if (const auto point = FindLabel(label)) return point;
     }
