@@ -5,6 +5,7 @@
 #include "ui/widgets/effects/CrownTrigger.h"
 #include "ui/widgets/effects/DialogFX.h"
 #include "ui/widgets/effects/FadeInFX.h"
+#include "ui/widgets/effects/HalftimeFX.h"
 #include "ui/widgets/effects/NameChangeFX.h"
 #include "ui/widgets/effects/RedPointTrigger.h"
 #include "ui/widgets/effects/ReverseFX.h"
@@ -14,6 +15,6 @@
 #include "ui/widgets/effects/TrottingHorseLamp.h"
 
 void RegisterEffectComponents() {
-    engine::ComponentRegistry::Register<CrownTrigger, DialogFX, NameChangeFX, BreathFX, FadeInFX, RedPointTrigger,
-                                        ReverseFX, ShiftFX, ShitfFXTigger, SpeakFX, TextFX, TrottingHorseLamp>();
+    engine::ComponentRegistry::Register<CrownTrigger, DialogFX, NameChangeFX, BreathFX, FadeInFX, HalftimeFX, RedPointTrigger,
+                                        ReverseFX, ShiftFX, ShitfFXTigger, SpeakFX, TechStatisticsItemFX, TextFX, TrottingHorseLamp>();
 }
