@@ -15,6 +15,7 @@
 #include "ui/widgets/effects/TrottingHorseLamp.h"
 
 void RegisterEffectComponents() {
-    engine::ComponentRegistry::Register<CrownTrigger, DialogFX, NameChangeFX, BreathFX, FadeInFX, HalftimeFX, RedPointTrigger,
-                                        ReverseFX, ShiftFX, ShitfFXTigger, SpeakFX, TechStatisticsItemFX, TextFX, TrottingHorseLamp>();
+    engine::ComponentRegistry::Register<CrownTrigger, DialogFX, NameChangeFX, BreathFX, FadeInFX, HalftimeFX,
+                                        RedPointTrigger, ReverseFX, ShiftFX, ShitfFXTigger, SpeakFX,
+                                        TechStatisticsItemFX, TextFX, TrottingHorseLamp>();
 }
