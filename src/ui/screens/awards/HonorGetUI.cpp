@@ -16,6 +16,7 @@
 #include "services/game-layer/wallet/DiamondServiceManager.h"
 #include "ui/screens/awards/DiamondGetUIProperties.h"
 #include "ui/shell/UIController.h"
+#include "ui/shell/hub/NavigationUI.h"
 
 using namespace engine;
 using Narvo::SDK::DiamondServiceManager;
@@ -28,8 +29,7 @@ constexpr float PocketSeconds = 0.6f;
 
 void NudgeHonorTab() {
     const auto bar = UIController::Instance().GetScreenById(ScreenIds::NavigationUI);
-    if (const auto animator = bar ? bar->GetObject().GetComponentInChildren<Animator>() : nullptr)
-        animator->Play("Accept");
+    if (auto* navigation = dynamic_cast<NavigationUI*>(bar.Get())) navigation->PlayHonorAccept();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/career/User.h"
 #include "game/competition/clubs/Club.h"
-#include "game/config/ResPath.h"
+#include "ui/widgets/common/ClubIcon.h"
 
 using namespace engine;
 
@@ -11,12 +11,12 @@ void BracketNode::Reset() const {
     SetWon(false);
     SetLabel("");
     FindChild(_object, "BgMine").SetActive(false);
-    FindChild<Image>(_object, "Icon").SetSprite(std::string(ResPath::CLUB_ICON) + "wait");
+    SetClubIcon(FindChild<Image>(_object, "Icon"), "wait");
 }
 
 void BracketNode::SetClub(const Club& club) const {
     FindChild(_object, "BgMine").SetActive(club.Id == User::Instance().GetClubId());
-    FindChild<Image>(_object, "Icon").SetSprite(ResPath::CLUB_ICON + club.Icon);
+    SetClubIcon(FindChild<Image>(_object, "Icon"), club.Icon);
 }
 
 void BracketNode::SetLabel(std::string label) const {

@@ -11,8 +11,8 @@
 #include "game/competition/match/PlayerBattle.h"
 #include "game/competition/match/PlayerBattleClub.h"
 #include "game/config/GameConst.h"
-#include "game/config/ResPath.h"
 #include "game/config/TimeStamp.h"
+#include "ui/widgets/common/ClubIcon.h"
 
 using namespace engine;
 
@@ -72,7 +72,7 @@ void LeagueMLBPlayoffResultUI::ShowSeriesName() {
 
 void LeagueMLBPlayoffResultUI::ShowSide(const BattleClubBase& side, Text& name, Image& icon, Text& wins) const {
     name.SetText(side.Name());
-    icon.SetSprite(ResPath::CLUB_ICON + side.Club->Icon);
+    SetClubIcon(icon, side.Club->Icon);
     wins.SetNumber(User::Instance().BattleManager->GetClubWinNum(Phase(), side.Id()));
 }
 

@@ -16,8 +16,8 @@
 #include "game/competition/leagues/Season.h"
 #include "game/config/Lang.h"
 #include "game/config/LangID.h"
-#include "game/config/ResPath.h"
 #include "game/config/TimeStamp.h"
+#include "ui/widgets/common/ClubIcon.h"
 
 using namespace engine;
 using Bracket = LeagueMLBPlayoffRiseResultUI;
@@ -84,7 +84,7 @@ void Bracket::SetChampionView() {
     const auto champion = GetSeason().Champion;
     if (!champion) return;
     ShowAward(true);
-    AwardIcon->SetSprite(ResPath::CLUB_ICON + champion->Icon);
+    SetClubIcon(*AwardIcon, champion->Icon);
     AwardClubName->SetText(champion->Name);
     AwardDesc->SetText(Strings::ReplaceAll(Lang::Get(LangID::BBMLBChampionDesc), "{Year}",
                                            std::to_string(GetSeason().GetBeginYear())));

@@ -15,9 +15,9 @@
 #include "game/config/GameConst.h"
 #include "game/config/Lang.h"
 #include "game/config/LangID.h"
-#include "game/config/ResPath.h"
 #include "game/config/tables/LeagueConfig.h"
 #include "ui/screens/seasons/SeasonTexts.h"
+#include "ui/widgets/common/ClubIcon.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void ClubSeasonEndUI::OnPropertiesSet() {
     const auto club = ClubManager::Instance().GetClub(Properties->ClubId);
     if (!league || !league->GetNowSeason() || !club) return;
 
-    clubIcon->SetSprite(ResPath::CLUB_ICON + club->Icon);
+    SetClubIcon(*clubIcon, club->Icon);
     clubName->SetText(club->Name);
     if (league->GetConfig()->Type == LeagueType::NORMAL) {
         SetTitle(*league->GetNowSeason());

@@ -15,11 +15,11 @@
 #include "game/config/GameConst.h"
 #include "game/config/Lang.h"
 #include "game/config/LangID.h"
-#include "game/config/ResPath.h"
 #include "game/config/tables/ClubConfig.h"
 #include "game/config/tables/LeagueConfig.h"
 #include "services/game-layer/analytics/AppEventManager.h"
 #include "ui/screens/seasons/SeasonTexts.h"
+#include "ui/widgets/common/ClubIcon.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void LeagueSeasonEndUI::OnPropertiesSet() {
 void LeagueSeasonEndUI::SetTitle(const League& league) {
     const Season& season = *league.GetNowSeason();
     clubNameText->SetText(season.Champion ? season.Champion->Name : Lang::Get(LangID::None));
-    clubIcon->SetSprite(ResPath::CLUB_ICON + (season.Champion ? season.Champion->Icon : "wait"));
+    SetClubIcon(*clubIcon, season.Champion ? season.Champion->Icon : "wait");
     titleText->SetText(SeasonTexts::Years(season) + Lang::Get(LangID::SeasonClubEndTitle));
     leagueNameText->SetText(league.GetName());
 }

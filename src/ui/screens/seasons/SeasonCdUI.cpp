@@ -9,9 +9,7 @@
 #include "game/career/history/UserBattleManager.h"
 #include "game/config/TimeStamp.h"
 #include "game/save/RecordManager.h"
-#include "services/game-layer/wallet/DiamondServiceManager.h"
-
-using Narvo::SDK::DiamondServiceManager;
+#include "ui/widgets/utilities/DiamondPrice.h"
 
 namespace {
 
@@ -30,7 +28,7 @@ void SeasonCdUI::AddListeners() {
     OnTap(freeSkipBtn, {this, &SeasonCdUI::OnFreeSkip}, NoSound);
     OnTap(showListBtn, {this, &SeasonCdUI::OnShowList});
     OnTap(diamondBtn, {this, &SeasonCdUI::OnDiamond}, NoSound);
-    OnEvent(DiamondServiceManager::Event::DiamondChanged, {this, &SeasonCdUI::UpdateDiamondText});
+    OnEvent(DiamondPrice::BalanceChanged, {this, &SeasonCdUI::UpdateDiamondText});
 }
 
 void SeasonCdUI::OnPropertiesSet() {
@@ -51,7 +49,7 @@ void SeasonCdUI::UpdatePlayer() {
 void SeasonCdUI::UpdateDiamondText() {
     const int cost = GetDiamondCost();
     diamonText->SetNumber(cost);
-    diamonText->SetColor(DiamondServiceManager::Instance().CanCost(cost) ? Affordable : engine::Color::Red);
+    DiamondPrice::Tint(*diamonText, cost, Affordable);
 }
 
 std::int64_t SeasonCdUI::SecondsLeft() const {

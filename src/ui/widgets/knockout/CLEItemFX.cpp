@@ -7,7 +7,7 @@
 #include "engine/Numbers.h"
 #include "engine/Strings.h"
 #include "engine/ui/tween/Tweens.h"
-#include "game/config/ResPath.h"
+#include "ui/widgets/common/ClubIcon.h"
 
 using namespace engine;
 
@@ -148,7 +148,7 @@ void CLEItemFX::SecondScoreFX() {
 
 void CLEItemFX::SetNextIcon() {
     if (!nextPostion) return;
-    nextPostion->SetSprite(std::string(ResPath::CLUB_ICON) + "0");
+    SetClubIcon(*nextPostion, "0");
     nextPostion->SetColor(Color::White.WithAlpha(0));
     nextName->SetActive(false);
 }
