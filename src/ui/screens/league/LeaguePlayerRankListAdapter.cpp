@@ -26,6 +26,8 @@ void LeaguePlayerItemViewHolder::UpdateViews(const LeaguePlayerItemModel& model)
     const User& user = User::Instance();
     Ptr<Club> club;
     if (model.player.Id == user.GetID()) {
+        // His green would be lost on the grey band.
+        background.Paint(ItemIndex(), Color::White, Color::White);
         SetColor(UserColor);
         playerNameText.SetText(AsTyped(user.Name()));
         clubNameText.SetText(user.ClubManager->GetClubName());

@@ -136,7 +136,7 @@ void BattleDetailUI::WhileHiding() {
 void BattleDetailUI::ShowScoreboard() {
     const BattleClubBase& home = *_battle->HomeClub;
     const BattleClubBase& away = *_battle->AwayClub;
-    dateText->SetText(TimeStamp::GetUnixTimeString(GameTime::NowTime, "yyyy/MM/dd HH:mm:ss"));
+    dateText->SetText(TimeStamp::GetUnixTimeString(GameTime::NowTime, "yyyy/MM/dd"));
     audienceText->SetText(Lang::Get(LangID::AudienceText, {{"Count", std::to_string(_battle->GetSpectatorCount())}}));
     homeNameText->SetText(home.Name());
     awayNameText->SetText(away.Name());

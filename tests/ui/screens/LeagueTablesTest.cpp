@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "game/career/User.h"
+#include "game/career/club/UserClubManager.h"
+#include "game/competition/leagues/League.h"
+#include "game/competition/leagues/LeagueManager.h"
+#include "game/competition/leagues/Season.h"
+#include "game/panels/ChainProperties.h"
+#include "support/AppTest.h"
+#include "ui/screens/league/ClubLeagueRankProperties.h"
+#include "ui/screens/league/NextMatchListAdapter.h"
+#include "ui/screens/league/Standings.h"
+
+using namespace engine;
+
+namespace {
+
+class LeagueTablesTest : public AppTest {
+protected:
+    static League& UsersLeague() { return *User::Instance().ClubManager->GetLeague(); }
+
+    static std::string FirstRoundShown() {
+        for (const auto& text : Sight::Take().Texts) {
+            if (text.Path.ends_with("/RoundText")) return text.Content;
+        }
+        return {};
+    }
+};
+
+TEST_F(LeagueTablesTest, TheBigLeagueHasSixDivisionsEachBehindItsOwnLeader) {
+    EnterCareer("league 2001, advances 8");
+    const StandingsLines lines = MakeStandings(UsersLeague());
+    ASSERT_EQ(lines.size(), 36u);
+    std::vector<int> titles;
+    for (std::size_t block = 0; block < lines.size(); block += 6) {
+        titles.push_back(std::get<LeagueClubRankTitleModel>(lines[block]).titleId);
+        const auto& first = std::get<LeagueClubRankItemModel>(lines[block + 1]);
+        const auto& last = std::get<LeagueClubRankItemModel>(lines[block + 5]);
+        EXPECT_EQ(first.Score, 0);
+        EXPECT_EQ(last.Score, first.WinCount - last.WinCount);
+    }
+    EXPECT_THAT(titles, testing::ElementsAre(1, 2, 3, 11, 12, 13));
+
+    Open("FullScreenLeagueRankUI", LeagueRankProperties(2001));
+    EXPECT_EQ(TextAt("Item0/Area") + TextAt("Item6/Name"), "ALMID");
+    // The same row object now heads a league without divisions.
+    Open("FullScreenLeagueRankUI", LeagueRankProperties(1022));
+    EXPECT_EQ(TextAt("Item0/Area") + TextAt("Item0/Name"), "Club");
+}
+
+TEST_F(LeagueTablesTest, AnEmptyRankingIsItsTitleAlone) {
+    EnterCareer();
+    UsersLeague().NowSeason->ClubList.clear();
+    Open("LeagueRankUI", ClubLeagueRankProperties(UsersLeague().Lid));
+    EXPECT_EQ(TextAt("Item0/Name"), "Club");
+    EXPECT_EQ(TextAt("ClubName"), "");
+}
+
+TEST_F(LeagueTablesTest, TheScheduleOpensAtTheComingRoundOfTheUsersLeague) {
+    EnterCareer("advances 6");
+    const std::string coming = "Round " + std::to_string(User::Instance().GetHadBattleRoundNum() + 1);
+    Open("NextMatchUI");
+    EXPECT_EQ(FirstRoundShown(), coming);
+
+    Tap("NextMatchUI/preBtn");
+    EXPECT_EQ(TextAt("titleText"), "Crown League");
+    EXPECT_EQ(FirstRoundShown(), "Round 1");
+    Tap("NextMatchUI/closeBtn");
+    Open("NextMatchUI");
+    EXPECT_EQ(TextAt("titleText"), UsersLeague().GetName());
+    EXPECT_EQ(FirstRoundShown(), coming);
+}
+
+TEST_F(LeagueTablesTest, TheScheduleFollowsThePlayoffs) {
+    EnterCareer("league 2001, before LeagueMLBPlayoffRiseResultUI, advances 3");
+    Open("NextMatchUI");
+    EXPECT_TRUE(ShowsText("Round " + std::to_string(UsersLeague().GetNextCourse()->RoundName)));
+    Look("NextMatchUI-playoffs");
+    Open("LeagueRankUI", ClubLeagueRankProperties(2001));
+    Look("LeagueRankUI-full-season");
+}
+
+TEST_F(LeagueTablesTest, TheLeadersAlwaysOpenOnRuns) {
+    EnterCareer("advances 6");
+    const auto best = [](int type) { return std::to_string(UsersLeague().GetPlayerRankList(type, 1)->at(0).Count); };
+    Open("LeagueRankDataUI", ClubLeagueRankDataProperties(UsersLeague().Lid));
+    Tap("KToggle");
+    EXPECT_EQ(TextAt("textRankTypeDes"), "Strikeouts");
+    EXPECT_EQ(TextAt("Item0/Value"), best(14));
+
+    Tap("LeagueRankDataUI/closeBtn");
+    Open("LeagueRankDataUI", ClubLeagueRankDataProperties(UsersLeague().Lid));
+    EXPECT_EQ(TextAt("textRankTypeDes"), "Runs");
+    EXPECT_EQ(TextAt("Item0/Value"), best(1));
+}
+
+TEST_F(LeagueTablesTest, EveryTableOpensWithoutAClub) {
+    EnterCareer("advances 6");
+    const int lid = UsersLeague().Lid;
+    UsersLeague().AddStatistics(1, UsersLeague().GetNowSeasonId(), User::Instance().GetClubId(),
+                                User::Instance().GetID(), 99);
+    User::Instance().ClubManager->ClearClub();
+    Open("NextMatchUI");
+    Open("LeagueResultUI", LeagueResultProperties(lid, 1));
+    Open("FullScreenLeagueRankUI", LeagueRankProperties(lid));
+    Open("LeagueRankUI", ClubLeagueRankProperties(0));
+    Open("LeagueRankDataUI", ClubLeagueRankDataProperties(lid));
+    EXPECT_EQ(TextAt("Item0/PlayerName"), User::Instance().Name());
+    EXPECT_EQ(TextAt("Item0/ClubName"), "None");
+    Look("LeagueRankDataUI-no-club");
+}
+
+TEST_F(LeagueTablesTest, TheNextRoundsListFillsItself) {
+    EnterCareer("advances 2");
+    auto& list = Template::Parse(R"(<ScrollView class="NextMatchListAdapter"><Template bind="rowTemplate">
+        <Row h="60" bg="raised"><Text name="DateText"/>
+          <Repeat each="Home Away"><Text name="{i}TeamName"/><Image name="{i}TeamIcon" size="40"/></Repeat>
+        </Row></Template></ScrollView>)")
+                     .Instantiate<NextMatchListAdapter>(nullptr);
+    Game->Wait(0.1);
+    ASSERT_EQ(list.ItemCount(), 10);
+    EXPECT_EQ(list.Data().front().Time, UsersLeague().GetNextCourse()->Time);
+}
+
+}  // namespace
