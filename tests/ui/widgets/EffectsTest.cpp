@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/FrameLoop.h"
 #include "engine/ui/animation/Animator.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "game/config/ConfigLoader.h"
@@ -10,6 +11,7 @@
 #include "ui/widgets/effects/ShiftFX.h"
 #include "ui/widgets/effects/SpeakFX.h"
 #include "ui/widgets/effects/TextFX.h"
+#include "ui/widgets/effects/TwinkleFX.h"
 #include "ui/widgets/localization/GlobalizationUISelector.h"
 #include "ui/widgets/utilities/AnimationUtil.h"
 #include "ui/widgets/utilities/DropDownMaker.h"
@@ -221,6 +223,22 @@ TEST_F(EffectsTest, DropDownsAreFilledFromTheOptionsTable) {
     EXPECT_EQ(DropDownMaker::GetOptionValueByType(2, 1), "80");
     EXPECT_EQ(DropDownMaker::GetOptionValueByType(2, 3), "");
     EXPECT_EQ(DropDownMaker::GetOptionValueByType(2, -1), "");
+}
+
+TEST_F(EffectsTest, ATwinkleBlinksThreeTimesAndEndsOpaque) {
+    Make(R"(<Box><Text name="Date" alpha="0.5">04/08</Text></Box>)");
+    const Text& date = Part<Text>("Date");
+    bool done = false;
+    TwinkleFX::DoTwinkle(*root, [&] { done = true; });
+    int blinks = 0;
+    for (int frame = 0; frame < 75; ++frame) {
+        const bool wasLit = date.Alpha() > 0.2f;
+        FrameLoop::RunFrame();
+        blinks += wasLit && date.Alpha() <= 0.2f;
+    }
+    EXPECT_EQ(blinks, 3);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(date.Alpha(), 1);
 }
 
 }  // namespace

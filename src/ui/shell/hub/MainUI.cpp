@@ -27,6 +27,7 @@
 #include "ui/shell/UIController.h"
 #include "ui/shell/account/UserSetProperties.h"
 #include "ui/shell/tutorial/TutorialProperties.h"
+#include "ui/widgets/common/ClubIcon.h"
 #include "ui/widgets/utilities/AnimationUtil.h"
 #include "ui/widgets/utilities/CoordinateUtil.h"
 
@@ -181,7 +182,7 @@ void MainUI::SetClub() {
     const auto club = User::Instance().ClubManager->Club;
     clubIcon->SetActive(club != nullptr);
     clubText->SetText(club ? club->Name : Lang::Get(LangID::UIFreeClubPlayer));
-    if (club) clubIcon->SetSprite(ResPath::CLUB_ICON + club->Icon);
+    if (club) SetClubIcon(*clubIcon, club->Icon);
 }
 
 void MainUI::SetIdentity() {
@@ -206,6 +207,7 @@ void MainUI::SetPower() {
     progress->SetColor(Theme::GetColor(low ? "red" : "amber"));
     powerText->SetText(FormatFixed(fill * 100, 0) + "%");
     powerBtn->SetInteractable(low);
+    powerBtn->SetActive(low);
     powerBtn->GetObject().GetComponent<Animator>()->Play(low ? "Show" : "Idle");
 }
 

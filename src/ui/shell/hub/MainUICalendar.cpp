@@ -11,18 +11,15 @@
 #include "game/competition/calendar/TimeManager.h"
 #include "game/competition/leagues/League.h"
 #include "game/competition/leagues/Season.h"
-#include "game/config/ConfigManger.h"
 #include "game/config/ErrorTips.h"
 #include "game/config/GameConst.h"
-#include "game/config/LangID.h"
-#include "game/config/ResPath.h"
-#include "game/config/tables/ClubConfig.h"
 #include "game/save/RecordManager.h"
 #include "game/save/TutorialManager.h"
 #include "services/game-layer/analytics/AppEventManager.h"
 #include "services/game-layer/startup/SDKConfig.h"
 #include "ui/shell/account/CreateProperties.h"
 #include "ui/shell/hub/MainUI.h"
+#include "ui/widgets/common/ClubIcon.h"
 
 using namespace engine;
 using AchievementConst::AchievementId;
@@ -39,12 +36,6 @@ bool ArePlayoffsOn() {
     const auto league = User::Instance().ClubManager->GetLeague();
     return league && league->Lid == GameConst::LEAGUE_MLB && league->LeaguePhaseType > 0 &&
            !league->NowSeason->OffSeason;
-}
-
-void ShowClub(int clubId, Text& name, Image& badge) {
-    const auto club = FindConfig<ClubConfig>(clubId);
-    name.SetText(club->name());
-    badge.SetSprite(ResPath::CLUB_ICON + club->icon);
 }
 
 }  // namespace
@@ -87,8 +78,8 @@ void MainUI::ShowFixture(const BattleMiniData& fixture) {
         clLeagueImg->SetActive(false);
         wclLeagueImg->SetActive(false);
     }
-    ShowClub(fixture.HomeId, *homeTeamName, *homeTeamIcon);
-    ShowClub(fixture.AwayId, *awayTeamName, *awayTeamIcon);
+    ShowClub(fixture.HomeId, *homeTeamIcon, *homeTeamName);
+    ShowClub(fixture.AwayId, *awayTeamIcon, *awayTeamName);
 }
 
 void MainUI::ShowStage(Stage stage) {
