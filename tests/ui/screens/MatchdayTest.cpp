@@ -90,6 +90,12 @@ TEST_F(MatchdayTest, TheBoxScoreShowsTheGameAndCountsInASupplement) {
     EXPECT_EQ(NumberAt("hitsRow/TextAway"), battle->awayBRData.H);
     EXPECT_EQ(NumberAt("expText"), 4 * user.AssignedExp());
     EXPECT_TRUE(ShowsText("<b>Maximiliano"));
+
+    // The longest name beside both badges.
+    user.SetName("Maximiliano Featherstone");
+    battle->GetUserPlayer()->mvp = true;
+    battle->GetUserPlayer()->goal = 7;
+    Open("BattleDetailUI", BattleDetailProperties(battle));
     Look("BattleDetailUI-long-name");
 
     Play("tap medicineBtn\nexpect ShopUI\ntap ShopUI/closeBtn");
@@ -102,7 +108,7 @@ TEST_F(MatchdayTest, TheBoxScoreShowsTheGameAndCountsInASupplement) {
 }
 
 TEST_F(MatchdayTest, ABenchedPlayerIsToldWhyAndGoesStraightToTheResults) {
-    EnterCareer("before PropertyUI");
+    EnterCareer("advances 3, before PropertyUI");
     Game->OpenHub();
     User::Instance().Model->RedCardBanCount = 1;
     Play("tap nextMatchBtn\nexpect BattleDetailUI\nwait 1.5");
