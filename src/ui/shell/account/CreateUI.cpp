@@ -158,7 +158,10 @@ void CreateUI::OnCreate() {
 Task<> CreateUI::Register() {
     const int country = nationalGroup->GetCountryId();
     GameManager::Instance().Regist(username, std::to_string(selectedPortraitId), selectedRoleId, country);
-    if (Properties->data) Inherit(*Properties->data);
+    // The career exists and the hub is on its way, whatever becomes of the inheritance.
+    if (Properties->data && !Log::Guard([this] { Inherit(*Properties->data); })) {
+        ErrorTips::Show(LangID::ErrorSystemError);
+    }
     Narvo::SDK::AppEventManager::Instance().EnterGame(std::to_string(User::Instance().GetID()), username,
                                                       selectedRoleId, 0,
                                                       {{"country", country}, {"portrait", selectedPortraitId}});
