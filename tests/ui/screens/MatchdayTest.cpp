@@ -108,7 +108,8 @@ TEST_F(MatchdayTest, TheBoxScoreShowsTheGameAndCountsInASupplement) {
 }
 
 TEST_F(MatchdayTest, ABenchedPlayerIsToldWhyAndGoesStraightToTheResults) {
-    EnterCareer("advances 3, before PropertyUI");
+    // A newcomer starts his first games whatever his state.
+    EnterCareer("advances 14, before PropertyUI");
     Game->OpenHub();
     User::Instance().Model->RedCardBanCount = 1;
     Play("tap nextMatchBtn\nexpect BattleDetailUI\nwait 1.5");
