@@ -115,7 +115,7 @@ TEST_F(MatchdayTest, ABenchedPlayerIsToldWhyAndGoesStraightToTheResults) {
     Play("tap nextMatchBtn\nexpect BattleDetailUI\nwait 1.5");
     EXPECT_EQ(TextAt("benchReasonText"), Lang::Get(LangID::NotPlayBan));
     Look("BattleDetailUI-bench");
-    Play("tap BattleDetailUI/closeBtn\nexpect LeagueResultUI");
+    Play("tap \"Next\"\nexpect LeagueResultUI");
 }
 
 TEST_F(MatchdayTest, AShootoutIsReplayedBeforeItCanBeClosedAndThenCountsIn) {
