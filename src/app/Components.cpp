@@ -3,15 +3,19 @@
 #include "engine/ui/EngineComponents.h"
 #include "ui/screens/achievements/AchievementComponents.h"
 #include "ui/screens/awards/AwardComponents.h"
+#include "ui/screens/club/ClubComponents.h"
 #include "ui/screens/contracts/ContractComponents.h"
 #include "ui/screens/health/HealthComponents.h"
 #include "ui/screens/league/LeagueComponents.h"
 #include "ui/screens/matchday/MatchdayComponents.h"
 #include "ui/screens/playoffs/PlayoffComponents.h"
+#include "ui/screens/profile/ProfileComponents.h"
+#include "ui/screens/retirement/RetirementComponents.h"
 #include "ui/screens/seasons/SeasonComponents.h"
 #include "ui/screens/shop/ShopComponents.h"
 #include "ui/screens/training/TrainingComponents.h"
 #include "ui/shell/account/AccountComponents.h"
+#include "ui/shell/developer/DeveloperComponents.h"
 #include "ui/shell/dialogs/DialogComponents.h"
 #include "ui/shell/hub/HubComponents.h"
 #include "ui/shell/privacy/PrivacyComponents.h"
@@ -34,6 +38,10 @@ void RegisterAllComponents() {
     RegisterAccountWidgetComponents();
     RegisterCommonComponents();
     RegisterContractComponents();
+    RegisterProfileComponents();
+    RegisterClubComponents();
+    RegisterRetirementComponents();
+    RegisterDeveloperComponents();
     RegisterDialogComponents();
     RegisterLeagueComponents();
     RegisterMatchdayComponents();

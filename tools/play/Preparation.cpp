@@ -64,9 +64,17 @@ Rookie TakeRookie(std::vector<Goal>& goals) {
     return rookie;
 }
 
+UserClubManager& Clubs() {
+    return *User::Instance().ClubManager;
+}
+
+void SkipToRetirement(HeadlessGame&, const Goal&) {
+    GameTime::SetTime(GameConst::RETIRE_DAY_TICK.at(GameManager::Instance().Csv_Version));
+}
+
 void SignWith(int clubId) {
-    const auto clubs = User::Instance().ClubManager;
-    clubs->AgreeContract(clubs->MakeClubContract(ContractType::UPGRADE, *ClubManager::Instance().GetClub(clubId))->Id);
+    Clubs().AgreeContract(
+        Clubs().MakeClubContract(ContractType::UPGRADE, *ClubManager::Instance().GetClub(clubId))->Id);
 }
 
 void JoinLeague(HeadlessGame&, const Goal& goal) {
@@ -111,6 +119,9 @@ const std::map<std::string, void (*)(HeadlessGame&, const Goal&)> WaysToGoals{
     {"seasons", [](auto& game, auto& goal) { for (int i = 0; i < goal.Number(); ++i) PlaySeason(game); }},
     {"date", [](auto& game, auto& goal) { while (GameTime::GetNowTimeDate() < goal.Value) PlayAdvance(game); }},
     {"before", &StopBefore},
+    {"in-form", [](auto& game, auto&) { while (!Clubs().CheckCanSalaryAdjustment()) PlayAdvance(game); }},
+    {"settled", [](auto& game, auto&) { while (Clubs().CheckCanJobHopping() != 0) PlayAdvance(game); }},
+    {"veteran", &SkipToRetirement},
     {"league", &JoinLeague},
     {"club", [](auto&, auto& goal) { SignWith(goal.Number()); }},
     {"money", [](auto&, auto& goal) { User::Instance().SetMoney(goal.Number()); }},

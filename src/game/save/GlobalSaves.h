@@ -49,6 +49,7 @@ public:
     // A file that cannot be read is set aside and replaced by a new one.
     void InitSaveConfig();
     void InitAchievementConfig();
+    bool AreSettingsLoaded() const { return _saveConfig.has_value(); }
 
     // Asks for the settings to be written at the end of the frame.
     void SaveConfig();

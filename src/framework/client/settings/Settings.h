@@ -30,7 +30,10 @@ struct Settings {
     std::string AccountPassword;  // of the user-name account service
     std::string LeaderboardId;
     std::string SupportEmail;
+    // Of the developer panels. Without an access code, no test career can be made.
     std::string GmAccessCode;
+    std::string TestAchievementId;
+    std::string TestLeaderboardId;
     int OpeningDiamonds = 0;  // a new account's balance in the local wallet
 
     // Set by UseLocalServices; no file holds it.
@@ -71,6 +74,8 @@ struct Settings {
         Field{"LeaderboardId", &Settings::LeaderboardId},
         Field{"SupportEmail", &Settings::SupportEmail},
         Field{"GmAccessCode", &Settings::GmAccessCode},
+        Field{"TestAchievementId", &Settings::TestAchievementId},
+        Field{"TestLeaderboardId", &Settings::TestLeaderboardId},
         Field{"OpeningDiamonds", &Settings::OpeningDiamonds},
     };
 };

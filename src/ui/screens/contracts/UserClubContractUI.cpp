@@ -8,11 +8,11 @@
 #include "game/config/ColorString.h"
 #include "game/config/ConfigManger.h"
 #include "game/config/Lang.h"
-#include "game/config/ResPath.h"
 #include "game/config/TimeStamp.h"
 #include "game/config/tables/LeagueConfig.h"
 #include "game/config/tables/PositionConfig.h"
 #include "game/panels/UserClubSignProperties.h"
+#include "ui/widgets/common/ClubIcon.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void UserClubContractUI::OnPropertiesSet() {
     if (!club) return;
 
     QIcon->SetActive(false);
-    clubIcon->SetSprite(ResPath::CLUB_ICON + club->Icon);
+    SetClubIcon(*clubIcon, club->Icon);
     clubNameText->SetText(club->Name);
     leagueText->SetText(FindConfig<LeagueConfig>(club->LeagueId)->Name());
     ShowTerms();

@@ -3,10 +3,10 @@
 #include "game/career/User.h"
 #include "game/config/ConfigManger.h"
 #include "game/config/Lang.h"
-#include "game/config/ResPath.h"
 #include "game/config/tables/ClubConfig.h"
 #include "game/save/TutorialManager.h"
 #include "ui/shell/tutorial/TutorialProperties.h"
+#include "ui/widgets/common/ClubIcon.h"
 #include "ui/widgets/utilities/AnimationUtil.h"
 
 using namespace engine;
@@ -26,7 +26,7 @@ void UserClubSignUI::OnPropertiesSet() {
     PlaySound(SoundId::PANEL_POPUP);
     const auto club = FindConfig<ClubConfig>(Properties->clubId);
     clubName->SetText(Lang::Get(LangID::WelcomJoinClub, {{"ClubName", club->name()}}));
-    clubIcon->SetSprite(ResPath::CLUB_ICON + club->icon);
+    SetClubIcon(*clubIcon, club->icon);
     HideInvitation();
 }
 

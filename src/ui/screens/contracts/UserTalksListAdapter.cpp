@@ -4,11 +4,11 @@
 #include "game/career/club/Contract.h"
 #include "game/config/ConfigManger.h"
 #include "game/config/Lang.h"
-#include "game/config/ResPath.h"
 #include "game/config/ScreenIds.h"
 #include "game/config/TimeStamp.h"
 #include "game/config/tables/ClubConfig.h"
 #include "ui/screens/contracts/UserClubContractProperties.h"
+#include "ui/widgets/common/ClubIcon.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ UserTalksItemViewHolder::UserTalksItemViewHolder(engine::SceneObject& root) : Li
 void UserTalksItemViewHolder::UpdateViews(const Item& contract) {
     data = contract;
     const auto club = FindConfig<ClubConfig>(data->ClubId);
-    clubIcon.SetSprite(ResPath::CLUB_ICON + club->icon);
+    SetClubIcon(clubIcon, club->icon);
     dateText.SetText(TimeStamp::GetUnixTimeString(data->BeginTime, "yyyy/MM/dd HH:mm:ss"));
     desText.SetText(Lang::Get(data->langID, {{"ClubName", club->name()}}));
 

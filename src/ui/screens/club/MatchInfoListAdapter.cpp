@@ -1,0 +1,37 @@
+#include "ui/screens/club/MatchInfoListAdapter.h"
+
+#include <algorithm>
+
+#include "game/competition/calendar/BattleMiniData.h"
+#include "game/config/TimeStamp.h"
+#include "ui/widgets/common/ClubIcon.h"
+
+using namespace engine;
+
+void MatchInfoViewsHolder::UpdateViews(const Item& fixture) {
+    background.Fade(ItemIndex(), 1, 0);
+    ShowClub(fixture->HomeId, homeTeamIcon, homeTeamNameText);
+    ShowClub(fixture->AwayId, awayTeamIcon, awayTeamNameText);
+    if (fixture->LeagueType == BattleType::LEAGUE) {
+        dateText.SetText(TimeStamp::GetUnixTimeString(fixture->Time, "yyyy/MM/dd"));
+        QIcon.SetActive(false);
+    }
+
+    const bool played = fixture->State == BattleState::BATTLE_END;
+    for (Text* part : {&homeTeamScoreText, &colon, &awayTeamScoreText}) part->SetActive(played);
+    vs.SetActive(!played);
+    homeTeamScoreText.SetNumber(fixture->HomeGoal);
+    awayTeamScoreText.SetNumber(fixture->AwayGoal);
+}
+
+void MatchInfoListAdapter::SetData(Fixtures fixtures) {
+    ResetItems(std::move(fixtures));
+    ScrollToLastPlayed();
+}
+
+void MatchInfoListAdapter::ScrollToLastPlayed() {
+    if (!IsInitialized() || Data().empty()) return;
+    const auto next = std::ranges::find(Data(), BattleState::INIT, &BattleMiniData::State);
+    const auto played = next == Data().end() ? 0 : static_cast<int>(next - Data().begin());
+    ScrollTo(std::max(played - 1, 0));
+}

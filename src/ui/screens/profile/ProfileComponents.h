@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets templates name the player's tab and the career summary.
+void RegisterProfileComponents();

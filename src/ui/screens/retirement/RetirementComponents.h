@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets templates name the farewell scene.
+void RegisterRetirementComponents();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets templates name the hidden panels for developers.
+void RegisterDeveloperComponents();
