@@ -1,10 +1,10 @@
 #include "game/career/GameTime.h"
 
+#include "game/config/GameConst.h"
 #include "game/config/TimeStamp.h"
 
 namespace {
 
-constexpr int DaySeconds = 86400;
 constexpr int August = 8;
 
 bool HasWorldCup(int year) {
@@ -18,7 +18,7 @@ void GameTime::SetTime(std::int64_t now) {
 }
 
 void GameTime::NewDay() {
-    NowTime += DaySeconds;
+    NowTime += GameConst::DAY;
 }
 
 std::string GameTime::GetNowTimeDate() {

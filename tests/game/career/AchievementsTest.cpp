@@ -1,8 +1,10 @@
+#include "game/career/GameTime.h"
 #include "game/career/User.h"
 #include "game/career/achievements/AchievementManager.h"
 #include "game/career/club/UserClubManager.h"
 #include "game/career/player/UserAbilityManager.h"
 #include "game/career/player/UserModel.h"
+#include "game/career/statistics/UserStatisticsManager.h"
 #include "game/competition/match/BattlePlayer.h"
 #include "game/config/tables/AchievementConfig.h"
 #include "services/game-layer/achievements/AchievementServiceManager.h"
@@ -114,6 +116,27 @@ TEST_F(AchievementsTest, OneClubInLifeCountsTheCurrentClub) {
     membership.ClubStayTime.clear();
     Manager().Check(AchievementId::OneClubInLife);
     EXPECT_TRUE(Of(AchievementId::OneClubInLife).IsComplete());
+}
+
+TEST_F(AchievementsTest, ASeasonsCountSpansItsClubsButNeitherOtherSeasonsNorThePlayoffs) {
+    Game.RegisterCareer();
+    UserStatisticsManager& statistics = *User::Instance().StatisticsManager;
+    const int year = GameTime::GetYearInt();
+    const GameData stint{.PlayingCount = 7, .MvpCount = 3, .GoalCount = 5, .HurtCount = 2, .HatTrickCount = 1};
+    statistics.NormalLeagueGameDataManager.AddRecord(year - 1, 1, stint);
+    statistics.NormalLeagueGameDataManager.AddRecord(year, 1, stint);
+    statistics.NormalLeagueGameDataManager.AddRecord(year, 2, stint);
+    statistics.MLBWorldGameDataManager.AddRecord(year, 2, stint);
+    GameTime::NowTime += 6 * GameConst::MONTH;
+
+    using enum AchievementId;
+    const std::map<AchievementId, int> counts{{BattleInOneYear, 14}, {MVPInOneSeason, 6},    {GoalInOneSeason, 10},
+                                              {GoalInOneYear, 10},   {InjuryInOneSeason, 4}, {HatTrickInOneSeason, 2},
+                                              {HatTrickInLife, 3}};
+    for (const auto& [id, count] : counts) {
+        Manager().Check(id);
+        EXPECT_EQ(Of(id).GetProgress(), count) << Of(id).Cfg->script;
+    }
 }
 
 TEST_F(AchievementsTest, FiveRunsMustLieWithinNineMinutes) {

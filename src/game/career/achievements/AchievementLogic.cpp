@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -96,6 +97,8 @@ const UserClubManager& Membership() {
 
 using Counter = int GameData::*;
 
+// The book files a season under the year of its opening day, and the statistics year turns in August: until then this
+// is still last season's count.
 int InSeason(Counter counter) {
     return Statistics().NormalLeagueGameDataManager.GetYearAllRecord(GameTime::GetYearForStatistics()).*counter;
 }

@@ -1,12 +1,11 @@
 #include "game/career/logic/NationalLogic.h"
 
-#include "engine/Strings.h"
+#include <algorithm>
+
 #include "game/config/ConfigManger.h"
 #include "game/config/GameConst.h"
 #include "game/config/tables/CountryCodeConfig.h"
 #include "game/config/tables/CountryConfig.h"
-
-using namespace engine;
 
 std::string NationalLogic::GetName(int id) {
     if (id == CountryType::Holand) id = CountryCodeConst::Holand;
@@ -17,9 +16,7 @@ std::string NationalLogic::GetName(int id) {
 
 int NationalLogic::GetCountryId(int codeId) {
     for (const auto& country : AllConfigs<CountryConfig>()) {
-        for (const auto& code : Strings::Split(country.Codes, '|')) {
-            if (Strings::ParseInt(code) == codeId) return country.id;
-        }
+        if (std::ranges::count(country.GetCodes(), codeId) > 0) return country.id;
     }
     return codeId;
 }

@@ -59,13 +59,9 @@ std::int64_t ContinueMessage::GetRemoveTime() const {
 
 BigGoalMessage::BigGoalMessage(int league, const std::string& winName, const std::string& loseName, int winGoal,
                                int loseGoal) {
-    _message =
-        Fill(OneOf(LangID::BigGoalMessage1, LangID::BigGoalMessage2), {
-                                                                          {"{WinClubName}", winName},
-                                                                          {"{WinGoal}", std::to_string(winGoal)},
-                                                                          {"{LoseClubName}", loseName},
-                                                                          {"{LoseGoal}", std::to_string(loseGoal)},
-                                                                      });
+    _message = OneOf(LangID::BigGoalMessage1, LangID::BigGoalMessage2);
+    _message = Fill(_message, {{"{WinClubName}", winName}, {"{WinGoal}", std::to_string(winGoal)}});
+    _message = Fill(_message, {{"{LoseClubName}", loseName}, {"{LoseGoal}", std::to_string(loseGoal)}});
     if (const auto row = FindConfig<LeagueConfig>(league)) _message = Fill(_message, {{"{LeagueName}", row->Name()}});
 }
 

@@ -139,12 +139,11 @@ void UserTrainManager::CheckSkillComplete(int days) {
 void UserTrainManager::SpeedUpSkill() {
     const auto training = GetTrainingSkill();
     if (!training || training->Speedup || !FindConfig<SkillTrainConfig>(training->Id)) return;
-    IAPManager::Instance().Buy(IAPOperation::SKILL_SPEED_UP, IAPConst::SKILL_TIME_REDUCE,
-                               [skill = _skills.at(training->Id)] {
-                                   // The course may have ended while the wallet was answering, and must not pay out
-                                   // twice.
-                                   if (skill->State == UserSkillState::TRAINING) SpeedUp(*skill);
-                               });
+    const auto onPaid = [skill = _skills.at(training->Id)] {
+        // The course may have ended while the wallet was answering, and must not pay out twice.
+        if (skill->State == UserSkillState::TRAINING) SpeedUp(*skill);
+    };
+    IAPManager::Instance().Buy(IAPOperation::SKILL_SPEED_UP, IAPConst::SKILL_TIME_REDUCE, onPaid);
 }
 
 void UserTrainManager::DoDoubleSkillExp(int skillId, int oldLevel, int totalExp) {
