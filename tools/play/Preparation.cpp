@@ -16,8 +16,12 @@
 #include "game/career/GameTime.h"
 #include "game/career/User.h"
 #include "game/career/club/UserClubManager.h"
+#include "game/career/player/UserAbilityManager.h"
 #include "game/career/player/UserModel.h"
 #include "game/competition/clubs/ClubManager.h"
+#include "game/competition/leagues/League.h"
+#include "game/competition/leagues/LeagueManager.h"
+#include "game/competition/leagues/Season.h"
 #include "game/config/ConfigManger.h"
 #include "game/config/GameConst.h"
 #include "game/config/tables/ClubConfig.h"
@@ -91,6 +95,26 @@ void CreditDiamonds(HeadlessGame&, const Goal& goal) {
     if (FrameLoop::Await(reply.GetTask()) != 0) throw std::runtime_error("The wallet refused the diamonds");
 }
 
+// Finishes the big league's regular season, and then signs for a club that is "in" its playoffs or "out" of them.
+void ReachPlayoffs(HeadlessGame& game, const Goal& goal) {
+    const auto league = LeagueManager::Instance().GetLeague(GameConst::LEAGUE_MLB);
+    while (league->LeaguePhaseType < LeaguePhase::Top8) {
+        if (!league->UserIn()) SignWith(league->NowSeason->ClubList.front()->Id);
+        PlayAdvance(game);
+    }
+    const Season& season = *league->NowSeason;
+    const auto club = std::ranges::find_if(season.ClubList, [&](const auto& candidate) {
+        const bool in = std::ranges::count(season.MLBTop8ClubList, candidate) > 0;
+        return !candidate->UserIn && in == (goal.Value == "in");
+    });
+    SignWith((*club)->Id);
+}
+
+void RaiseAbilities(HeadlessGame&, const Goal& goal) {
+    const auto abilities = User::Instance().AbilityManager;
+    for (const auto& [id, ability] : abilities->AbilityDic) abilities->DevUpAbilityToLevel(id, goal.Number());
+}
+
 void CopyFolder(const fs::path& from, const fs::path& to) {
     fs::remove_all(to);
     fs::copy(from, to, fs::copy_options::recursive);
@@ -123,6 +147,8 @@ const std::map<std::string, void (*)(HeadlessGame&, const Goal&)> WaysToGoals{
     {"settled", [](auto& game, auto&) { while (Clubs().CheckCanJobHopping() != 0) PlayAdvance(game); }},
     {"veteran", &SkipToRetirement},
     {"league", &JoinLeague},
+    {"playoffs", &ReachPlayoffs},
+    {"level", &RaiseAbilities},
     {"club", [](auto&, auto& goal) { SignWith(goal.Number()); }},
     {"money", [](auto&, auto& goal) { User::Instance().SetMoney(goal.Number()); }},
     {"diamonds", &CreditDiamonds},

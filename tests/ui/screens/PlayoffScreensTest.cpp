@@ -8,8 +8,10 @@
 #include "game/competition/leagues/League.h"
 #include "game/competition/leagues/LeagueManager.h"
 #include "game/competition/leagues/Season.h"
+#include "game/config/GameConst.h"
 #include "game/config/TimeStamp.h"
 #include "game/panels/ChainProperties.h"
+#include "game/save/records/BattleSaveData.h"
 #include "support/AppTest.h"
 #include "ui/widgets/knockout/ChampionFX.h"
 
@@ -22,26 +24,55 @@ protected:
     static SceneObject& Root(const std::string& id) {
         return UIController::Instance().Frame()->Register(id)->GetObject();
     }
+
+    static Season& BigLeagueSeason() { return *LeagueManager::Instance().GetUserInLeague()->NowSeason; }
+
+    // Books a series of that phase as the model would, the loser's wins first.
+    static void PlaySeries(SaveList<UserBattleHistory> BattleSaveData::*phase, const Club& winner, int wins,
+                           const Club& loser, int losses) {
+        BattleSaveData battles = User::Instance().BattleManager->PackData();
+        for (int game = 0; game < wins + losses; ++game) {
+            UserBattleHistory history;
+            history.SeasonId = BigLeagueSeason().Id;
+            history.LeagueId = BigLeagueSeason().Lid;
+            history.HomeClubId = game < losses ? loser.Id : winner.Id;
+            history.AwayClubId = game < losses ? winner.Id : loser.Id;
+            history.HomeBattleResultType = BattleResultType::WIN;
+            history.AwayBattleResultType = BattleResultType::LOSE;
+            (battles.*phase).push_back(history);
+        }
+        User::Instance().BattleManager->LoadData(battles);
+    }
 };
 
-TEST_F(PlayoffScreensTest, TheBracketTracesTheChampionsWay) {
-    EnterCareer("league 2001, seasons 1");
-    const auto season = LeagueManager::Instance().GetUserInLeague()->NowSeason;
-    Open("LeagueMLBPlayoffRiseResultUI", LeagueMLBPlayoffRiseResultUIProperties(3, season->shared_from_this()));
-    EXPECT_EQ(TextAt("AwardClubName"), season->Champion->Name);
-    Look("LeagueMLBPlayoffRiseResultUI-champions");
-    Tap("AwardConfirmBtn");
-    Look("LeagueMLBPlayoffRiseResultUI");
+TEST_F(PlayoffScreensTest, TheBracketLightsOnlyTheWayOfAWinner) {
+    const std::string id = "LeagueMLBPlayoffRiseResultUI";
+    EnterCareer("league 2001");
+    Season& season = BigLeagueSeason();
+    const SharedClubs clubs(season.ClubList.begin(), season.ClubList.begin() + 8);
+    season.MLBTop8ClubList = clubs;
+    season.MLBTop4ClubList = {clubs[3]};
+    PlaySeries(&BattleSaveData::MLB8To4HistoryList, *clubs[0], 2, *clubs[1], 1);
+    PlaySeries(&BattleSaveData::MLB8To4HistoryList, *clubs[3], 3, *clubs[2], 1);
 
-    SceneObject& mid = FindChild(Root("LeagueMLBPlayoffRiseResultUI"), "mid");
-    for (int place = 1; place <= 8; ++place) {
-        const bool through = std::ranges::count(season->MLBTop4ClubList, season->MLBTop8ClubList.at(place - 1)) == 1;
-        EXPECT_EQ(FindChild(mid, fmt::format("ClubNode{}/BgWin", place)).IsActiveSelf(), through) << place;
-        EXPECT_EQ(FindChild(mid, fmt::format("Line{}2Rise", place)).IsActiveSelf(), through) << place;
-    }
-    EXPECT_TRUE(Strings::Contains(TextAt("TextFinalScore"), "4"));
+    Open(id, LeagueMLBPlayoffRiseResultUIProperties(1, season.shared_from_this()));
+    EXPECT_EQ(TextAt("ALDS12/TextScore"), "2 - 1");
+    EXPECT_EQ(TextAt("ALDS34/TextScore"), "1 - 3");
+    EXPECT_EQ(TextAt("NLDS56/TextScore"), "wait");
+    const auto lit = [&](const char* path) { return FindChild(FindChild(Root(id), "mid"), path).IsActiveSelf(); };
+    for (const char* path : {"ClubNode4/BgWin", "Line41Rise", "Line42Rise", "Line34ARise"})
+        EXPECT_TRUE(lit(path)) << path;
+    for (const char* path : {"ClubNode1/BgWin", "ClubNode3/BgWin", "Line31Rise", "Line12ARise"})
+        EXPECT_FALSE(lit(path)) << path;
     Tap("NextBtn");
-    EXPECT_FALSE(Shows("LeagueMLBPlayoffRiseResultUI"));
+
+    season.Champion = clubs[3].get();
+    Open(id, LeagueMLBPlayoffRiseResultUIProperties(3, season.shared_from_this()));
+    EXPECT_EQ(TextAt("AwardClubName"), clubs[3]->Name);
+    Look(id + "-champions");
+    Tap("AwardConfirmBtn");
+    Tap("NextBtn");
+    EXPECT_FALSE(Shows(id));
 }
 
 TEST_F(PlayoffScreensTest, TheKnockoutRevealEndsOnEveryDate) {
@@ -59,7 +90,8 @@ TEST_F(PlayoffScreensTest, TheKnockoutRevealEndsOnEveryDate) {
         SCOPED_TRACE(fmt::format("{}/{}", month, day));
         opened = 0;
         GameTime::NowTime = TimeStamp::DateTimeToTimeStamp({2026, month, day});
-        Open(id, LeagueRankProperties(User::Instance().GetUserClubLeagueId()));
+        OpenPanel(id, LeagueRankProperties(User::Instance().GetUserClubLeagueId()));
+        Game->Wait(0.2);
         EXPECT_EQ(opened, reveals ? 0 : 1);
         Game->Wait(5);
         EXPECT_EQ(opened, 1);

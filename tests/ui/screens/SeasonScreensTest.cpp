@@ -33,7 +33,7 @@ protected:
         Open(id, std::move(properties)...);
         Game->Wait(2);
         Look(id + state);
-        Tap(id + "/" + button);
+        Tap(button);
         EXPECT_FALSE(Shows(id)) << id;
     }
 
@@ -65,11 +65,11 @@ TEST_F(SeasonScreensTest, ReviewsASeasonWithoutGamesGrowthOrChampion) {
     }
     EXPECT_EQ(bars, 12);
     EXPECT_EQ(TextAt("AddLevelText"), "+0");
-    Tap("SeasonEndUI/closeBtn");
+    Tap("closeBtn");
 
     Open("ClubSeasonEndUI", ClubSeasonEndProperties(MyLeague().Lid, User::Instance().GetClubId()));
     EXPECT_EQ(TextAt("winRatioText"), "0%");
-    Tap("ClubSeasonEndUI/closeBtn");
+    Tap("closeBtn");
 
     Open("LeagueSeasonEndUI", LeagueSeasonEndProperties(MyLeague().Lid));
     EXPECT_EQ(TextAt("clubNameText"), "None");
@@ -79,7 +79,9 @@ TEST_F(SeasonScreensTest, ReviewsASeasonWithoutGamesGrowthOrChampion) {
 
 TEST_F(SeasonScreensTest, ReviewsAPlayedSeason) {
     EnterCareer("name Maximilian Wolf, seasons 1");
-    const Season& season = *MyLeague().NowSeason;
+    Season& season = *MyLeague().NowSeason;
+    // A save does not keep the champions.
+    season.Champion = season.ClubList.front().get();
     Visit("SeasonEndUI", "", "closeBtn", SeasonEndProperties(1001, season.GetBeginYear()));
     Visit("ClubSeasonEndUI", "", "closeBtn", ClubSeasonEndProperties(MyLeague().Lid, User::Instance().GetClubId()));
 
