@@ -16,7 +16,6 @@
 #include "game/career/GameTime.h"
 #include "game/career/User.h"
 #include "game/career/club/UserClubManager.h"
-#include "game/career/player/UserAbilityManager.h"
 #include "game/career/player/UserModel.h"
 #include "game/competition/clubs/ClubManager.h"
 #include "game/competition/leagues/League.h"
@@ -110,9 +109,10 @@ void ReachPlayoffs(HeadlessGame& game, const Goal& goal) {
     SignWith((*club)->Id);
 }
 
-void RaiseAbilities(HeadlessGame&, const Goal& goal) {
-    const auto abilities = User::Instance().AbilityManager;
-    for (const auto& [id, ability] : abilities->AbilityDic) abilities->DevUpAbilityToLevel(id, goal.Number());
+void JoinLeaders(HeadlessGame&, const Goal&) {
+    const auto leaders = LeagueManager::Instance().GetUserInLeague()->GetRankList().front();
+    leaders->WinCount += 2;
+    if (!leaders->UserIn) SignWith(leaders->Id);
 }
 
 void CopyFolder(const fs::path& from, const fs::path& to) {
@@ -148,7 +148,7 @@ const std::map<std::string, void (*)(HeadlessGame&, const Goal&)> WaysToGoals{
     {"veteran", &SkipToRetirement},
     {"league", &JoinLeague},
     {"playoffs", &ReachPlayoffs},
-    {"level", &RaiseAbilities},
+    {"leaders", &JoinLeaders},
     {"club", [](auto&, auto& goal) { SignWith(goal.Number()); }},
     {"money", [](auto&, auto& goal) { User::Instance().SetMoney(goal.Number()); }},
     {"diamonds", &CreditDiamonds},

@@ -66,7 +66,7 @@ void RunStep(const Step& step, Playthrough& game) {
         label ? game.TapLabel(*label) : game.TapPath(rest);
     } else if (verb == "advance") {
         game.Await([] { return Holds("\"Play ball\"") || Holds("\"Next week\""); }, "the hub");
-        game.Wait(1);  // the hub ignores a tap that follows the last too closely
+        game.Wait(2);  // the hub ignores a tap that follows the last too closely
         game.TapLabel(Holds("\"Next week\"") ? "Next week" : "Play ball");
     } else if (verb == "chain") {
         game.FinishChain(AfterUntil(rest));
