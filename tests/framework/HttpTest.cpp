@@ -9,7 +9,6 @@
 #include "engine/Crypto.h"
 #include "engine/Files.h"
 #include "engine/Strings.h"
-#include "framework/TestServer.h"
 #include "framework/client/EventManager.h"
 #include "framework/client/http/HttpService.h"
 #include "framework/client/http/NarvoHttpService.h"
@@ -22,6 +21,7 @@
 #include "framework/core/http/HttpUtils.h"
 #include "framework/core/time/TimeUtils.h"
 #include "support/FrameworkTest.h"
+#include "support/TestServer.h"
 
 using namespace engine;
 using namespace Narvo;

@@ -8,15 +8,12 @@
 #include "framework/core/crypto/DesEncryptor.h"
 
 namespace Narvo::Config {
-namespace {
 
-DataTable ReadEncipheredTable(const std::string& tableName) {
-    const auto bytes = engine::Resources::Load(tableName + ".bytes");
-    if (!bytes) throw std::runtime_error("There is no such resource");
+std::optional<DataTable> FindEncipheredTable(const std::string& name) {
+    const auto bytes = engine::Resources::Load(name + ".bytes");
+    if (!bytes) return std::nullopt;
     return CSVService::LoadTables(DesEncryptor::DecryptToString(*bytes, Settings::Current().DesKey));
 }
-
-}  // namespace
 
 void ConfigBase::LoadRow(const DataRow& row) {
     _id = row.GetInt32("id");
@@ -26,7 +23,9 @@ void ConfigBase::LoadRow(const DataRow& row) {
 void IConfigLoader::ReadRows(const std::string& tableName, const std::function<ConfigBase&()>& appendRow) {
     DataTable table;
     try {
-        table = ReadEncipheredTable(tableName);
+        auto found = FindEncipheredTable(tableName);
+        if (!found) throw std::runtime_error("There is no such resource");
+        table = *std::move(found);
     } catch (const std::exception& error) {
         engine::Log::Failure(fmt::format("load data table <{}> with exception:{}", tableName, error.what()));
         return;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "framework/core/tables/DataTable.h"
 
 namespace Narvo::Config {
+
+// Deciphers the resource of that name with the ending ".bytes". Nothing when there is none.
+std::optional<DataTable> FindEncipheredTable(const std::string& name);
 
 // A row of a typed table.
 class IConfig {

@@ -6,6 +6,11 @@
 
 namespace Narvo {
 
+CSVService& CSVService::getInstance() {
+    static CSVService instance;
+    return instance;
+}
+
 const CsvGrammar::Cells& CSVService::parseLine(std::string_view line) {
     static thread_local CsvGrammar::Cells cells;
     if (!CsvGrammar::SplitLine(line, cells)) engine::Log::Info("csv line format error");

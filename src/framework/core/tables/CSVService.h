@@ -14,6 +14,8 @@
 
 namespace Narvo {
 
+class DataTable;
+
 // A column that a row takes through a setter instead of into a member.
 template <class Row, class Value>
 struct CsvProperty {
@@ -30,6 +32,10 @@ CsvProperty(const char*, void (Row::*)(Value)) -> CsvProperty<Row, Value>;
 class CSVService {
 public:
     using HeaderMap = engine::OrderedMap<std::string, int>;
+
+    static CSVService& getInstance();
+    // Reads an enciphered table (client/config/DataTable.h). A missing resource is logged and gives an empty one.
+    DataTable FetchRows(const std::string& path, std::string_view bundleName = {}) const;
 
     // The cells in one shared list, valid until the next call.
     static const CsvGrammar::Cells& parseLine(std::string_view line);

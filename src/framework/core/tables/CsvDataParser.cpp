@@ -5,8 +5,8 @@
 
 namespace Narvo::Core {
 
-CsvGrammar::Grid CsvDataParser::Parse(std::string_view data) const {
-    return CsvGrammar::ParseTable(StringUtils::BytesToString(data), ParseLine);
+DataTable CsvDataParser::Parse(std::string_view data) const {
+    return DataTable(CsvGrammar::ParseTable(StringUtils::BytesToString(data), ParseLine));
 }
 
 CsvGrammar::Cells CsvDataParser::ParseLine(std::string_view line) {

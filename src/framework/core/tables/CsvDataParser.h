@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "framework/core/config/DataTable.h"
 #include "framework/core/tables/CsvGrammar.h"
 
 namespace Narvo::Core {
@@ -10,13 +11,13 @@ namespace Narvo::Core {
 class IDataParser {
 public:
     virtual ~IDataParser() = default;
-    virtual CsvGrammar::Grid Parse(std::string_view data) const = 0;
+    virtual DataTable Parse(std::string_view data) const = 0;
 };
 
 // The core library's CSV parser. It keeps no state, so any thread may use it.
 class CsvDataParser : public IDataParser {
 public:
-    CsvGrammar::Grid Parse(std::string_view data) const override;
+    DataTable Parse(std::string_view data) const override;
     static CsvGrammar::Cells ParseLine(std::string_view line);
 };
 
