@@ -31,8 +31,8 @@ constexpr double GlanceSeconds = 0.1;
 constexpr int MostTapsInAChain = 100;
 
 // The words on a button that leads on, the likeliest first.
-constexpr const char* OnwardLabels[] = {"Continue", "Next",  "OK",      "Done", "Collect",
-                                        "Not now",  "Later", "Confirm", "Close"};
+constexpr const char* OnwardLabels[] = {"Continue", "Assign EXP", "Next",  "OK",      "Done",
+                                        "Collect",  "Not now",    "Later", "Confirm", "Close"};
 
 std::optional<Vec2> FindLabel(const std::string& label) {
     if (Input::IsSuspended()) return std::nullopt;
