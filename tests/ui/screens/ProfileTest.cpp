@@ -48,6 +48,7 @@ TEST_F(ProfileTest, FameIsTheLevelWhoseBandHoldsTheFansAndTheShareOfThatBand) {
     for (const auto& [fans, level, share] : {std::tuple{0, "Unknown", 0.f},
                                              {500, "Local Name", 0.f},
                                              {1500, "Local Name", 0.5f},
+                                             {4000000, "Living Legend", 1.f},
                                              {std::numeric_limits<int>::max(), "Living Legend", 1.f}}) {
         User::Instance().SetFans(fans);
         Reopen("UserUI");

@@ -34,6 +34,12 @@ const UserPrestigeConfig& FameLevel(int fans) {
     return levels.at(levels.size() - 1);
 }
 
+float FameShare(const UserPrestigeConfig& level, int fans) {
+    // The last band is all but endless, and would leave a legend with an empty bar.
+    if (&level == &AllConfigs<UserPrestigeConfig>().back()) return 1;
+    return static_cast<float>(fans - level.totalFans) / static_cast<float>(level.upFans);
+}
+
 }  // namespace
 
 void UserUI::WhenCreated() {
@@ -100,8 +106,7 @@ void UserUI::SetPrestige() {
 
     Tweens::Kill(*prestigeProgress);
     prestigeProgress->SetFillAmount(0);
-    Tweens::Fill(*prestigeProgress, static_cast<float>(fans - level.totalFans) / static_cast<float>(level.upFans),
-                 0.3f);
+    Tweens::Fill(*prestigeProgress, FameShare(level, fans), 0.3f);
 }
 
 void UserUI::SetAbilities() {
