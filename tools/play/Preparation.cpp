@@ -17,6 +17,7 @@
 #include "game/career/User.h"
 #include "game/career/club/UserClubManager.h"
 #include "game/career/player/UserModel.h"
+#include "game/competition/calendar/BattleMiniData.h"
 #include "game/competition/clubs/ClubManager.h"
 #include "game/competition/leagues/League.h"
 #include "game/competition/leagues/LeagueManager.h"
@@ -109,10 +110,15 @@ void ReachPlayoffs(HeadlessGame& game, const Goal& goal) {
     SignWith((*club)->Id);
 }
 
-void JoinLeaders(HeadlessGame&, const Goal&) {
-    const auto leaders = LeagueManager::Instance().GetUserInLeague()->GetRankList().front();
-    leaders->WinCount += 2;
-    if (!leaders->UserIn) SignWith(leaders->Id);
+// The standings are worked out from the fixtures when the career is next opened.
+void WinEveryGameSoFar(HeadlessGame&, const Goal&) {
+    const int clubId = User::Instance().GetClubId();
+    for (const auto& fixture : LeagueManager::Instance().GetUserInLeague()->GetClubSeasonCourse(clubId)) {
+        if (fixture->State != BattleState::BATTLE_END) continue;
+        const bool atHome = fixture->HomeId == clubId;
+        fixture->BattleEnd(atHome ? 1 : 0, atHome ? 0 : 1, false);
+    }
+    RecordManager::Instance().SaveRecord();
 }
 
 void CopyFolder(const fs::path& from, const fs::path& to) {
@@ -148,7 +154,7 @@ const std::map<std::string, void (*)(HeadlessGame&, const Goal&)> WaysToGoals{
     {"veteran", &SkipToRetirement},
     {"league", &JoinLeague},
     {"playoffs", &ReachPlayoffs},
-    {"leaders", &JoinLeaders},
+    {"unbeaten", &WinEveryGameSoFar},
     {"club", [](auto&, auto& goal) { SignWith(goal.Number()); }},
     {"money", [](auto&, auto& goal) { User::Instance().SetMoney(goal.Number()); }},
     {"diamonds", &CreditDiamonds},
