@@ -2,6 +2,7 @@
 
 // The pages of the honor screen.
 namespace HonorType {
+inline constexpr int Unlisted = 0;  // on no page of the honor wall
 inline constexpr int Personal = 1;
 inline constexpr int Club = 2;
 inline constexpr int Country = 3;

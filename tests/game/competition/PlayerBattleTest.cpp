@@ -11,6 +11,7 @@
 #include "game/competition/match/SubstituteHelper.h"
 #include "game/competition/players/NPCPlayer.h"
 #include "game/competition/players/NpcPlayerManager.h"
+#include "game/save/PlayModel.h"
 
 namespace {
 
@@ -160,6 +161,23 @@ TEST_F(PlayerBattleTest, ASubstitutePlaysTheMinutesThatHisStarterDoesNot) {
         substitutes += static_cast<int>(battle->HomeClub->PlayingList.size()) - 10;
     }
     EXPECT_GT(substitutes, 0);
+}
+
+TEST_F(PlayerBattleTest, OnlyACoachFillsAnEmptyPositionWithASparePlayer) {
+    constexpr int Shortstop = 3;
+    std::erase_if(ClubOf(Home + 1).Players, [](const auto& player) { return player->GetPositionId() == Shortstop; });
+    const auto lineUp = [] {
+        const auto battle = Gather(Home + 1, Home + 2);
+        FormationHelper::Choose(*battle->HomeClub, battle->Type);
+        return battle->HomeClub->PlayingList;
+    };
+    EXPECT_EQ(lineUp().size(), 9U);
+
+    PlayModel::Type = PlayModelType::Player + 1;  // any other mode is a coach career
+    const BattlePlayers starters = lineUp();
+    ASSERT_EQ(starters.size(), 10U);
+    EXPECT_EQ(std::set(starters.begin(), starters.end()).size(), 10U);
+    EXPECT_EQ(starters.back()->FakePosition, Shortstop);
 }
 
 TEST_F(PlayerBattleTest, AMatchCanStillBeReadAfterLogout) {

@@ -49,6 +49,13 @@ TEST_F(TimeManagerTest, AnAdvanceStopsAtTheUsersMatchAndPaysOnceAWeek) {
     EXPECT_EQ(paid(), (Round(3).Time - UserSeason().BeginTime + GameConst::DAY) / GameConst::WEEK);
 }
 
+TEST_F(TimeManagerTest, AClosedSeasonHasNoNextMatch) {
+    JumpToEveOf(2);
+    EXPECT_TRUE(TimeManager::Instance().GetUserNextBattleInfo());
+    LeagueManager::Instance().ForceFinishAllLeagueNowseason();
+    EXPECT_FALSE(TimeManager::Instance().GetUserNextBattleInfo());
+}
+
 TEST_F(TimeManagerTest, ASecondTapIsIgnoredUntilThePanelsStart) {
     JumpToEveOf(1);
     const auto advance = Calendar.Next();

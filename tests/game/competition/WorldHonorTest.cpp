@@ -1,8 +1,10 @@
 #include "engine/Preferences.h"
+#include "game/career/statistics/UserHonorManager.h"
 #include "game/career/statistics/UserStatisticsManager.h"
 #include "game/competition/CompetitionTest.h"
 #include "game/competition/honors/WorldHonorManager.h"
 #include "game/config/ConfigManger.h"
+#include "game/config/tables/HonorConfig.h"
 #include "game/config/tables/WorldHonorConfig.h"
 
 namespace {
@@ -24,7 +26,6 @@ TEST_F(WorldHonorTest, AShortlistIsKeptForItsYearOnly) {
 
 TEST_F(WorldHonorTest, ATopLeagueMvpIsACandidateForAsLongAsHeStaysOne) {
     WorldHonorConfig row = AllConfigs<WorldHonorConfig>().front();
-    row.HonorId = HonorId::WORLD_PLAYER;
     const auto checker = WorldHonorManager::CreateChecker(&row);
     EXPECT_TRUE(checker->IsTimeToNotice(row.NoticeTime, row.NoticeTime));
     EXPECT_FALSE(checker->IsTimeToNotice(0, row.NoticeTime - 1));
@@ -37,6 +38,34 @@ TEST_F(WorldHonorTest, ATopLeagueMvpIsACandidateForAsLongAsHeStaysOne) {
     league->ClearHonor();
     checker->DoReward();
     EXPECT_EQ(candidacies, 0);
+}
+
+TEST_F(WorldHonorTest, EveryAwardHasACheckerAndNoPlaceOnTheWall) {
+    const auto wall = User::Instance().HonorManager->GetAllHonor();
+    for (const WorldHonorConfig& award : AllConfigs<WorldHonorConfig>()) {
+        EXPECT_TRUE(WorldHonorManager::CreateChecker(&award)) << award.id;
+        EXPECT_TRUE(std::ranges::none_of(wall, [&](const auto& honor) { return honor->id == award.HonorId; }));
+    }
+}
+
+TEST_F(WorldHonorTest, TheYearsChecksDrawShortlistsAndEndTheUsersRunAsTopScorer) {
+    auto& statistics = *User::Instance().StatisticsManager;
+    statistics.ContinuousEuropeMvp = statistics.ContinuousEuropeGoldenBoot = 2;
+    const auto book = LeagueManager::Instance().GetLeague(1021)->GetStatisticsHelper();
+    book->Add(StatisticsType::Goal, 0, User::Instance().GetID(), 10);
+    const auto checkFirstYear = [] {
+        WorldHonorManager::Instance().CheckAllHonor(GameTime::NowTime, GameTime::NowTime + GameConst::YEAR);
+    };
+
+    checkFirstYear();
+    EXPECT_EQ(engine::Preferences::GetString("_HonorTypeKey_1"), "2023");
+    EXPECT_EQ(engine::Preferences::GetString("_HonorTypeKey_2"), "2023");
+    EXPECT_EQ(statistics.ContinuousEuropeMvp, 0);
+    EXPECT_EQ(statistics.ContinuousEuropeGoldenBoot, 2);
+
+    book->Add(StatisticsType::Goal, 0, UserClub().Players.front()->GetID(), 11);
+    checkFirstYear();
+    EXPECT_EQ(statistics.ContinuousEuropeGoldenBoot, 0);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 
 std::vector<engine::Ptr<const HonorConfig>> UserHonorManager::GetAllHonor() const {
     std::vector<engine::Ptr<const HonorConfig>> honors;
-    for (const auto& row : AllConfigs<HonorConfig>()) honors.emplace_back(&row);
+    for (const auto& row : AllConfigs<HonorConfig>()) {
+        if (row.Type != HonorType::Unlisted) honors.emplace_back(&row);
+    }
     return honors;
 }
 
@@ -36,7 +38,7 @@ bool UserHonorManager::CheckGain(const HonorConfig& honor) const {
 
 int UserHonorManager::GetGainCount() const {
     return static_cast<int>(
-        std::ranges::count_if(AllConfigs<HonorConfig>(), [this](const auto& honor) { return CheckGain(honor); }));
+        std::ranges::count_if(GetAllHonor(), [this](const auto& honor) { return CheckGain(*honor); }));
 }
 
 void UserHonorManager::AddHonor(int type) {

@@ -11,6 +11,7 @@ class UserHonorManager {
 public:
     bool RedPointNotice = false;
 
+    // The honors that have a place on the wall, in table order.
     std::vector<engine::Ptr<const HonorConfig>> GetAllHonor() const;
     // How often the player has met the honor's condition.
     int GetGainCount(const HonorConfig& honor) const;
