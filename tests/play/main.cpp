@@ -27,12 +27,13 @@ struct Options {
     std::string File;
     std::string Shots;
     std::uint64_t Seed = 1;
+    bool Draws = false;
 };
 
 // One start of the game, up to its quitting.
 void PlaySession(const Script& session, const Options& options) {
     {
-        Playthrough game;
+        Playthrough game(options.Draws);
         game.ShotFolder = options.Shots;
         try {
             session.Run(game);
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("script", options.File)->required()->check(CLI::ExistingFile);
     commandLine.add_option("--shots", options.Shots, "Keep a picture of each panel tapped, and of a failure, here");
     commandLine.add_option("--seed", options.Seed, "The same seed plays the same game");
+    commandLine.add_flag("--draw", options.Draws, "Draw every frame, as the window does");
     CLI11_PARSE(commandLine, argc, argv);
 
     Log::SetEcho(Log::Echo::Failures);

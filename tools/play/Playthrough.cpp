@@ -94,7 +94,7 @@ std::string ClippedTexts() {
 
 }  // namespace
 
-Playthrough::Playthrough() {
+Playthrough::Playthrough(bool draws) : Driver({}, draws) {
     Await([] { return Reaches("LoadingUI/settingBtn"); }, "the start screen");
 }
 

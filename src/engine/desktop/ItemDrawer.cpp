@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr double Quarter = std::numbers::pi / 2;
+constexpr float SmallestScale = 0.001f;
 
 Vec2 Rounded(Vec2 point) {
     return {std::round(point.X), std::round(point.Y)};
@@ -178,6 +179,8 @@ private:
 }  // namespace
 
 void DrawWithCairo(cairo_t* cairo, const DrawItem& item, float scale, Rasters& rasters) {
+    // The last frames of a collapse would not show, and Cairo fails on a picture that is shrunk so far.
+    if (std::min(item.ScreenFromArea.XAxis.Length(), item.ScreenFromArea.YAxis.Length()) < SmallestScale) return;
     ItemDrawer(cairo, item, scale, rasters).Draw();
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Strings.h"
 #include "engine/desktop/ItemDrawer.h"
@@ -97,6 +98,12 @@ Box Renderer::Draw() {
     cairo_paint(cairo.get());
     for (const DrawItem& item : list.Items()) {
         if (!item.Reach.Intersection(affected).IsEmpty()) DrawWithCairo(cairo.get(), item, box.Scale, _state->Cached);
+    }
+    if (const auto status = cairo_status(cairo.get()); status != CAIRO_STATUS_SUCCESS) {
+        // Cairo never draws on a surface again after an error, so the next frame gets a new one.
+        Log::Failure(fmt::format("A frame could not be drawn: {}", cairo_status_to_string(status)));
+        Resize(_state->Size);
+        return {};
     }
     cairo_surface_flush(_state->Canvas.get());
     _state->Drawn = list.Items();
