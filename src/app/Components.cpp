@@ -25,11 +25,14 @@
 #include "ui/widgets/abilities/AbilityComponents.h"
 #include "ui/widgets/account/AccountWidgetComponents.h"
 #include "ui/widgets/common/CommonComponents.h"
+#include "ui/widgets/debug/DebugComponents.h"
 #include "ui/widgets/effects/EffectComponents.h"
 #include "ui/widgets/honors/HonorComponents.h"
 #include "ui/widgets/knockout/KnockoutComponents.h"
 #include "ui/widgets/localization/LocalizationComponents.h"
+#include "ui/widgets/ranking/RankingComponents.h"
 #include "ui/widgets/seasons/SeasonWidgetComponents.h"
+#include "ui/widgets/toggles/ToggleComponents.h"
 #include "ui/widgets/transitions/TransitionComponents.h"
 
 void RegisterAllComponents() {
@@ -42,6 +45,7 @@ void RegisterAllComponents() {
     RegisterClubComponents();
     RegisterRetirementComponents();
     RegisterDeveloperComponents();
+    RegisterDebugComponents();
     RegisterDialogComponents();
     RegisterLeagueComponents();
     RegisterMatchdayComponents();
@@ -52,6 +56,7 @@ void RegisterAllComponents() {
     RegisterTutorialComponents();
     RegisterAchievementComponents();
     RegisterLocalizationComponents();
+    RegisterRankingComponents();
     RegisterStartupComponents();
     RegisterHealthComponents();
     RegisterShopComponents();
@@ -63,5 +68,6 @@ void RegisterAllComponents() {
     RegisterKnockoutComponents();
     RegisterPrivacyComponents();
     RegisterSettingsComponents();
+    RegisterToggleComponents();
     RegisterTransitionComponents();
 }

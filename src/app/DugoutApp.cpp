@@ -5,6 +5,7 @@
 #include "app/Components.h"
 #include "engine/Scene.h"
 #include "engine/ui/templates/Template.h"
+#include "framework/client/modules/Engine.h"
 #include "game/career/GameManager.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/UIController.h"
@@ -31,10 +32,16 @@ void BuildLoadingScene() {
     Template::Load("Panels/AppOpenAdUI").Instantiate(nullptr);
 }
 
+void CreateDebugTools() {
+    for (const char* tool : {"Debug/DebugConsole", "Debug/FrameCounter"})
+        Template::Load(tool).Instantiate(Narvo::Client::Engine::EngineObject);
+}
+
 }  // namespace
 
 DugoutApp::DugoutApp() {
     RegisterAllComponents();
+    Narvo::Client::Engine::CreateDebugTools = &CreateDebugTools;
     ScreenHost::Install(std::make_unique<UIScreenHost>());
     // Each service needs those before it at once, which a scene, creating its objects together, does not give.
     Scene::AddBeforeFirstSceneHook(&GameServices::Install);

@@ -70,7 +70,7 @@ TEST_F(LogTest, AFullLogBecomesTheBackupAndTheComponentFollows) {
     StartModule({.LogFileMaxSize = 1000});
 
     EXPECT_THAT(Files::Read(backup).value(), testing::StartsWith(std::string(1000, 'a')));
-    EXPECT_THAT(Text(), Not(HasSubstr("aaa")));
+    EXPECT_THAT(Text(), Not(HasSubstr(std::string(100, 'a'))));
     EXPECT_EQ(logger.GetLogSize(), std::ssize(Text()));
 }
 

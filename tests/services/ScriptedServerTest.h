@@ -3,12 +3,16 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "local-services/LoopbackServer.h"
 #include "support/ServicesTest.h"
+
+class TestServer;
+namespace httplib {
+struct Request;
+}
 
 // The base of fixtures whose hosts all point at one server that records each request and answers as the test says.
 class ScriptedServerTest : public ServicesTest {
@@ -16,6 +20,8 @@ protected:
     static constexpr const char* SignKey = "0123456789abcdef";
 
     struct Request {
+        explicit Request(const httplib::Request& request);
+
         std::string Target;  // the path with its query, as sent
         std::string Body;
         std::map<std::string, std::string> Headers;
@@ -25,6 +31,7 @@ protected:
     using Script = std::function<std::optional<std::string>(const Request&)>;
 
     ScriptedServerTest();
+    ~ScriptedServerTest() override;
 
     // A path without a script is answered with "{}".
     void Reply(const std::string& path, std::optional<std::string> body);
@@ -38,10 +45,5 @@ protected:
     static void Settle() { engine::FrameLoop::RunFrames(6); }
 
 private:
-    std::optional<std::string> Answer(const std::string& path, const Request& request);
-
-    std::mutex _lock;
-    std::map<std::string, Script> _scripts;
-    std::map<std::string, std::vector<Request>> _requests;
-    LoopbackServer _server;
+    std::unique_ptr<TestServer> _server;
 };

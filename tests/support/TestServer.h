@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,6 +19,7 @@ public:
     explicit TestServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
         : _server(std::move(server)), _port(_server->bind_to_any_port("127.0.0.1")) {
         const auto answer = [this](const auto& request, auto& response) { Answer(request, response); };
+        _server->set_keep_alive_max_count(1).set_tcp_nodelay(true);
         _server->Get(".*", answer).Post(".*", answer);
         _thread = std::thread([this] { _server->listen_after_bind(); });
         while (!_server->is_running()) std::this_thread::yield();
@@ -39,6 +41,12 @@ public:
     void Route(const std::string& path, Handler handler) {
         const std::scoped_lock hold(_lock);
         _routes[path] = std::move(handler);
+    }
+
+    // Answers the paths without a route, in place of status 404.
+    void RouteOthers(Handler handler) {
+        const std::scoped_lock hold(_lock);
+        _otherwise = std::move(handler);
     }
 
     void Reply(const std::string& path, std::string body, int status = 200, httplib::Headers headers = {}) {
@@ -69,7 +77,7 @@ private:
     void Answer(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock hold(_lock);
         _requests.push_back(request);
-        const Handler handler = _routes[request.path];
+        const Handler handler = _routes.contains(request.path) ? _routes.at(request.path) : _otherwise;
         hold.unlock();
         response.status = handler ? 200 : 404;
         if (handler) handler(request, response);
@@ -81,5 +89,6 @@ private:
     std::atomic<bool> _released = false;
     mutable std::mutex _lock;
     std::map<std::string, Handler> _routes;
+    Handler _otherwise;
     std::vector<httplib::Request> _requests;
 };
