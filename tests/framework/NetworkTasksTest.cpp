@@ -25,7 +25,8 @@ protected:
 
 TEST_F(NetworkTasksTest, RemoteSettingsAreRetriedAndThenMerged) {
     const std::vector<std::string> replies{"{}", R"({"Config":"[1]"})", R"({"Config":"{\"game_id\":9}"})"};
-    Server.Route("/settings", [&](const auto&, auto& reply) { reply.body = replies.at(Server.Requests().size() - 1); });
+    Server.Route("/settings",
+                 [this, replies](const auto&, auto& reply) { reply.body = replies.at(Server.Requests().size() - 1); });
     ProjectConfig::SetConfig("game_id", 3);
     ProjectConfig::SetConfig("bundle_code", 4);
 

@@ -4,3 +4,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// Debian's HTTP server is built without the thread sanitizer, which therefore can't see that its statics are guarded.
+// This leaves out that library's own calls only: our handlers are still checked.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
