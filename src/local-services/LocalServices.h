@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "local-services/LoopbackServer.h"
@@ -21,6 +22,8 @@ public:
     LocalServices(const std::filesystem::path& folder, std::string signKey, int openingBalance);
 
     const std::string& Url() const { return _server.Url(); }
+    // Where the wallet is kept that this start found damaged and replaced, if it did.
+    std::optional<std::filesystem::path> DamagedWallet() const { return _wallet.DamagedFile(); }
 
 private:
     WalletService _wallet;

@@ -27,6 +27,8 @@ public:
 
     std::string Answer(Operation operation, std::string_view body);
 
+    std::optional<std::filesystem::path> DamagedFile() const { return _store ? _store->DamagedFile() : std::nullopt; }
+
 private:
     struct Request;
 

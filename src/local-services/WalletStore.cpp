@@ -9,6 +9,9 @@
 namespace {
 
 std::unique_ptr<Database> Open(const std::filesystem::path& file) {
+    // SQLite would take a file that has lost all its content for a new one.
+    if (std::filesystem::is_regular_file(file) && std::filesystem::is_empty(file))
+        throw Database::Damaged("it is empty");
     // SQLite would make the file readable to everybody.
     if (!std::filesystem::exists(file)) engine::Files::Write(file, "");
 
@@ -23,21 +26,19 @@ std::unique_ptr<Database> Open(const std::filesystem::path& file) {
     return database;
 }
 
-std::unique_ptr<Database> OpenOrReplace(const std::filesystem::path& file) {
-    try {
-        return Open(file);
-    } catch (const Database::Damaged& damage) {
-        const std::filesystem::path kept = engine::Files::SetAside(file);
-        engine::Log::Error("The wallet is damaged ({}). It is kept as {}, and a new one begins.", damage.what(),
-                           kept.filename().string());
-        return Open(file);
-    }
-}
-
 }  // namespace
 
 WalletStore::WalletStore(const std::filesystem::path& file, int openingBalance)
-    : _database(OpenOrReplace(file)), _openingBalance(std::clamp(openingBalance, 0, MaxBalance)) {}
+    : _openingBalance(std::clamp(openingBalance, 0, MaxBalance)) {
+    try {
+        _database = Open(file);
+    } catch (const Database::Damaged& damage) {
+        _damagedFile = engine::Files::SetAside(file);
+        engine::Log::Error("The wallet is damaged ({}). It is kept as {}, and a new one begins.", damage.what(),
+                           _damagedFile->filename().string());
+        _database = Open(file);
+    }
+}
 
 WalletStore::~WalletStore() = default;
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 class Database;
@@ -24,6 +25,9 @@ public:
     WalletStore(const std::filesystem::path& file, int openingBalance);
     ~WalletStore();
 
+    // Where the file is kept that was found damaged at opening, if one was.
+    const std::optional<std::filesystem::path>& DamagedFile() const { return _damagedFile; }
+
     // An account that is new opens with the opening balance.
     Outcome Get(const std::string& account);
     // Opens an account that is new with the balance handed over. One that exists keeps its own.
@@ -37,6 +41,7 @@ private:
     int OpenAccount(const std::string& account, int openingBalance);
 
     std::unique_ptr<Database> _database;
+    std::optional<std::filesystem::path> _damagedFile;
     int _openingBalance;
     std::mutex _lock;
 };

@@ -130,17 +130,20 @@ TEST_F(LocalServicesTest, ADamagedStoreIsSetAsideAndReported) {
         std::string(5000, 'x'),
         sound.substr(0, sound.size() / 2),
         sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x7f'),
+        "",
     };
     for (const std::string& damaged : damages) {
         _services.reset();
         engine::Files::Write(WalletFile(), damaged);
         Restart();
         EXPECT_EQ(Balance(), 100);
-        EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(DataFolder()), [&](const auto& file) {
-            return file.path().extension() == ".damaged" && engine::Files::Read(file) == damaged;
-        }));
+        const fs::path kept = _services->DamagedWallet().value();
+        EXPECT_EQ(kept.extension(), ".damaged");
+        EXPECT_EQ(engine::Files::Read(kept), damaged);
     }
-    EXPECT_EQ(Logged("The wallet is damaged"), 3);
+    Restart();
+    EXPECT_FALSE(_services->DamagedWallet());
+    EXPECT_EQ(Logged("The wallet is damaged"), 4);
 }
 
 TEST_F(LocalServicesTest, AStoreThatCannotBeOpenedStopsOnlyTheWallet) {

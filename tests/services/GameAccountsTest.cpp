@@ -87,6 +87,9 @@ TEST_F(GameAccountsTest, RemoteRequestsAreSignedAndKeepTheirMembersInOrder) {
         "/Account/QQ/Unbind", [] { return Api::RemoteUnbind(QQ, "u", "a"); },
         R"("UserId":"u","AccountId":"a","Session":"---")");
     check(
+        "/Account/Wechat/Unbind", [] { return Api::RemoteUnbind(Wechat, "u", ""); },
+        R"("UserId":"u","AccountId":null,"Session":"---")");
+    check(
         "/Account/Apple/CheckBind", [] { return Api::RemoteCheckBind(Apple, "u", {}); },
         R"("UserId":"u","AccountId":"")");
     check(
@@ -126,6 +129,7 @@ TEST_F(GameAccountsTest, TheBindRecordKnowsTheLatestBindingUntilItIsForgotten) {
     EXPECT_TRUE(Record::GetLastBindThirdType(latest));
     EXPECT_EQ(latest, FaceBook) << "the first declared wins a tie";
     EXPECT_EQ(Record::GetUserInfo(Google), (ThirdUserInfo{{"team", "Owls"}}));
+    EXPECT_FALSE(Record::GetUserInfo(FaceBook));
 
     engine::Clock::Skip(1);
     Record::BindThirdAccount(Wechat, "w", "Wen", "a", {});

@@ -95,7 +95,8 @@ std::string ClippedTexts() {
 }  // namespace
 
 Playthrough::Playthrough(bool draws) : Driver({}, draws) {
-    Await([] { return Reaches("LoadingUI/settingBtn"); }, "the start screen");
+    const auto loadedBehindANotice = [] { return ShowsText("Play") && Reaches("SecondaryConfirmationUI/confirmBtn2"); };
+    Await([&] { return Reaches("LoadingUI/settingBtn") || loadedBehindANotice(); }, "the start screen");
 }
 
 void Playthrough::EnterCareer() {

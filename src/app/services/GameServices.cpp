@@ -5,6 +5,7 @@
 #include "framework/client/Framework.h"
 #include "framework/client/log/Logger.h"
 #include "game/career/GameManager.h"
+#include "game/panels/DamagedWalletNotice.h"
 #include "game/panels/ScreenHost.h"
 #include "game/save/RecordManager.h"
 #include "local-services/LocalServices.h"
@@ -17,6 +18,8 @@ GameServices::GameServices() {
     Framework::Prepare();
     GameManager::Initialize();
     _localServices = LocalServices::StartUnlessHosted();
+    if (const auto damaged = _localServices ? _localServices->DamagedWallet() : std::nullopt)
+        DamagedWalletNotice::Post(damaged->filename());
 
     SDK::GameLink::AccountId = [] { return RecordManager::Instance().GetAccountId(); };
     SDK::GameLink::SetNetworkErrorReason = [](const std::string& reason) { GameManager::NetwordErrorReason = reason; };

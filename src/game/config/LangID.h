@@ -254,6 +254,8 @@ enum LangID : int {
     CareerNotCreated = 5273,
     CareerNotDeleted = 5274,
     DamagedCareer = 5275,
+    WalletDamagedTitle = 5286,
+    WalletDamaged = 5287,
 
     // Tutorial and retirement
     TutorialLang1_1 = 9001,

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
@@ -71,6 +72,26 @@ TEST_F(StartScreenTest, LeadsToTheCareersEvenWithoutTheirSummaries) {
     ASSERT_TRUE(std::filesystem::remove(DataFolder() / "GameSave/Player/MiniRecords.json"));
     Start();
     Play("tap \"Play\"\n expect SaveUI\n expect \"Ty Brand\"\n expect no NetworkDelayUI");
+}
+
+TEST_F(StartScreenTest, TellsOfADamagedWalletUntilThePlayerHasConfirmed) {
+    Files::Write(DataFolder() / "wallet.db", std::string(5000, 'x'));
+    Start();
+    Play("expect \"start again with 100\"\n expect \"wallet.db.damaged\"\n wait 1");
+    Look("LoadingUI-damaged-wallet");
+
+    // What the next start would find, before and after the player's answer.
+    const auto toldAgain = [this] {
+        Preferences::Reload();
+        Post("GameManagerInitOkWithoutAccountId");
+        return Shows("SecondaryConfirmationUI");
+    };
+    ClosePanel("SecondaryConfirmationUI");
+    Play("expect no SecondaryConfirmationUI");
+    EXPECT_TRUE(toldAgain());
+    Play("tap \"OK\"\n wait 1");
+    EXPECT_FALSE(toldAgain());
+    Play("tap \"Play\"\n expect CreateUI");
 }
 
 TEST_F(StartScreenTest, ASignInThatFailsLeavesNoSpinnerAndCanBeTriedAgain) {

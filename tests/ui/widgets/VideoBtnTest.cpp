@@ -27,4 +27,9 @@ TEST_F(VideoBtnTest, RewardsOnlyWhileBoundAndAllowed) {
     EXPECT_EQ(rewardsAfterTap(), 1);
 }
 
+TEST(VideoConfigTest, APlacementWithoutANameIsReportedByItsNumber) {
+    EXPECT_EQ(VideoConfig::Name(VideoConfig::VideoId::VersusPowerRecovery), "VersusPowerRecovery");
+    EXPECT_EQ(VideoConfig::Name(static_cast<VideoConfig::VideoId>(12)), "12");
+}
+
 }  // namespace

@@ -3,11 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
-#include "framework/client/settings/ProjectConfig.h"
 #include "framework/core/JsonMembers.h"
-#include "services/adapters/FalseOnFailure.h"
-#include "services/module-layer/account/AccountApi.h"
-#include "services/module-layer/account/AccountServiceManager.h"
 
 namespace Narvo::Client::SDK::Facebook {
 
@@ -16,7 +12,7 @@ namespace Log = engine::Log;
 
 namespace {
 
-bool CheckAccepted(const RequestResult& result) {
+bool CheckSignedIn(const RequestResult& result) {
     if (!result.Succeeded()) Log::Error("[Fackbook] Login failed: {}, {}", result.Code, result.Msg);
     return result.Succeeded();
 }
@@ -40,16 +36,14 @@ engine::Task<bool> AccountServiceFacebook::Bind() {
 
 engine::Task<bool> AccountServiceFacebook::Unbind() {
     Log::Info("[Fackbook] Unbind Start");
-    return FalseOnFailure(RequestUnbind());
+    return FalseOnFailure(UnbindCurrentToken());
 }
 
 engine::Task<Json> AccountServiceFacebook::IsBind() {
     Log::Info("[Facebook] IsBind Start");
-    const Json request{{"Session", AccountApi::CurrentSession()}, {"GameId", ProjectConfig::GameId()}};
-    const auto result = co_await AccountApi::Request<FacebookIsBindResult>("/Account/Facebook/IsBind", request);
-    if (!result.Succeeded()) Log::Info("[Facebook] IsBind failed: {}, {}", result.Code, result.Msg);
-    if (!result.Succeeded() || !result.IsBind) co_return Json();
-    co_return Json{{"UserId", JsonMembers::TextOrNull(result.UserId)}, {"Name", JsonMembers::TextOrNull(result.Name)}};
+    const auto bound = co_await RequestBinding<FacebookIsBindResult>();
+    if (!bound) co_return Json();
+    co_return Json{{"UserId", JsonMembers::TextOrNull(bound->UserId)}, {"Name", JsonMembers::TextOrNull(bound->Name)}};
 }
 
 engine::Task<bool> AccountServiceFacebook::ShowLoginDialog() {
@@ -62,11 +56,7 @@ engine::Task<bool> AccountServiceFacebook::ShowLoginDialog() {
 
 engine::Task<bool> AccountServiceFacebook::LoginCallback() {
     Log::Info("[Fackbook] Facebook logined, UserId: " + Token().UserId);
-    const auto result =
-        co_await AccountApi::Request<LoginResult>("/Account/Facebook/Login", TokenRequest(/*withSession=*/false));
-    if (!CheckAccepted(result)) co_return false;
-    AccountServiceManager::Instance().SetAccount(result.AccountId, result.Session);
-    co_return true;
+    co_return CheckSignedIn(co_await RequestLogin(Proof()));
 }
 
 engine::Task<bool> AccountServiceFacebook::LoginForBindCallback() {
@@ -74,15 +64,12 @@ engine::Task<bool> AccountServiceFacebook::LoginForBindCallback() {
     const AccessToken token = Token();
     Log::Info("[Fackbook] Facebook bind, UserId: " + token.UserId);
     for (const std::string& permission : token.Permissions) Log::Info("Get permission: " + permission);
-    co_return CheckAccepted(
-        co_await AccountApi::Request<BindResult>("/Account/Facebook/Bind", TokenRequest(/*withSession=*/true)));
+    co_return CheckSignedIn(co_await RequestBind(Proof()));
 }
 
-engine::Task<bool> AccountServiceFacebook::RequestUnbind() {
-    const auto result =
-        co_await AccountApi::Request<UnbindResult>("/Account/Facebook/Unbind", TokenRequest(/*withSession=*/true));
-    if (!result.Succeeded()) Log::Info("[Facebook] Unbind failed: {}, {}", result.Code, result.Msg);
-    co_return result.Succeeded();
+// A task of its own, so that a missing token fails the task instead of throwing at the caller.
+engine::Task<bool> AccountServiceFacebook::UnbindCurrentToken() {
+    co_return co_await RequestUnbind(Proof());
 }
 
 AccessToken AccountServiceFacebook::Token() const {
@@ -90,12 +77,9 @@ AccessToken AccountServiceFacebook::Token() const {
     throw std::runtime_error("There is no Facebook access token");
 }
 
-Json AccountServiceFacebook::TokenRequest(bool withSession) const {
+Json AccountServiceFacebook::Proof() const {
     const AccessToken token = Token();
-    Json request{{"AppId", _sdk->AppId()}, {"UserId", token.UserId}, {"Token", token.TokenString}};
-    if (withSession) request["Session"] = AccountApi::CurrentSession();
-    request["GameId"] = ProjectConfig::GameId();
-    return request;
+    return {{"AppId", _sdk->AppId()}, {"UserId", token.UserId}, {"Token", token.TokenString}};
 }
 
 }  // namespace Narvo::Client::SDK::Facebook

@@ -2,22 +2,20 @@
 
 #include <memory>
 
+#include "services/adapters/OutsideAccountService.h"
 #include "services/adapters/facebook/IFacebookSdk.h"
 #include "services/module-layer/Factories.h"
-#include "services/module-layer/account/IAccountService.h"
 
 namespace Narvo::Client::SDK::Facebook {
 
 // Signs in with Facebook, and exchanges its access token at the account service for an account id and a session.
-class AccountServiceFacebook : public IAccountService, public engine::Object {
+class AccountServiceFacebook : public OutsideAccountService {
 public:
     explicit AccountServiceFacebook(std::shared_ptr<IFacebookSdk> sdk) : _sdk(std::move(sdk)) {}
 
     std::string Name() const override { return "Facebook"; }
     bool IsAvailable() const override { return _sdk->IsInitialized(); }
-    engine::Task<bool> SilentLogin() override { return Login(); }
     engine::Task<bool> Login() override;
-    // Leaves the manager's account id and session as they are.
     engine::Task<bool> Logout() override;
     engine::Task<bool> Bind() override;
     engine::Task<bool> Unbind() override;
@@ -28,9 +26,9 @@ private:
     engine::Task<bool> ShowLoginDialog();
     engine::Task<bool> LoginCallback();
     engine::Task<bool> LoginForBindCallback();
-    engine::Task<bool> RequestUnbind();
+    engine::Task<bool> UnbindCurrentToken();
     AccessToken Token() const;
-    engine::Json TokenRequest(bool withSession) const;
+    engine::Json Proof() const;
 
     std::shared_ptr<IFacebookSdk> _sdk;
 };

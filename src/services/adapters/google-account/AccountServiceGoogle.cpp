@@ -3,32 +3,11 @@
 #include "engine/Log.h"
 #include "framework/client/settings/ProjectConfig.h"
 #include "framework/core/JsonMembers.h"
-#include "services/adapters/FalseOnFailure.h"
-#include "services/module-layer/account/AccountApi.h"
-#include "services/module-layer/account/AccountServiceManager.h"
 
 namespace Narvo::Client::SDK::GoogleAccount {
 
 using engine::Json;
 namespace Log = engine::Log;
-
-namespace {
-
-Json SessionRequest() {
-    return {{"Session", AccountApi::CurrentSession()}, {"GameId", ProjectConfig::GameId()}};
-}
-
-bool CheckAccepted(const char* operation, const RequestResult& result) {
-    if (!result.Succeeded()) Log::Info("[Google] {} failed: {}, {}", operation, result.Code, result.Msg);
-    return result.Succeeded();
-}
-
-engine::Task<bool> RequestUnbind() {
-    co_return CheckAccepted("Unbind",
-                            co_await AccountApi::Request<UnbindResult>("/Account/Google/Unbind", SessionRequest()));
-}
-
-}  // namespace
 
 engine::Task<bool> AccountServiceGoogle::Login() {
     if (ConfigureOnce()) Log::Info("[Google] google_account_web_client_id " + _sdk->Configuration->WebClientId);
@@ -54,9 +33,9 @@ engine::Task<bool> AccountServiceGoogle::Unbind() {
 }
 
 engine::Task<Json> AccountServiceGoogle::IsBind() {
-    const auto result = co_await AccountApi::Request<GoogleIsBindResult>("/Account/Google/IsBind", SessionRequest());
-    if (!CheckAccepted("IsBind", result) || !result.IsBind) co_return Json();
-    co_return Json{{"Email", JsonMembers::TextOrNull(result.Email)}, {"Name", JsonMembers::TextOrNull(result.Name)}};
+    const auto bound = co_await RequestBinding<GoogleIsBindResult>();
+    if (!bound) co_return Json();
+    co_return Json{{"Email", JsonMembers::TextOrNull(bound->Email)}, {"Name", JsonMembers::TextOrNull(bound->Name)}};
 }
 
 bool AccountServiceGoogle::ConfigureOnce() {
@@ -70,21 +49,19 @@ bool AccountServiceGoogle::ConfigureOnce() {
     return true;
 }
 
-engine::Task<bool> AccountServiceGoogle::SignInAndLogin() {
+engine::Task<Json> AccountServiceGoogle::SignInForProof() {
     const GoogleUser user = co_await _sdk->SignIn();
-    const Json request{{"IdToken", user.IdToken}, {"GameId", ProjectConfig::GameId()}};
-    const auto result = co_await AccountApi::Request<LoginResult>("/Account/Google/Login", request);
+    co_return Json{{"IdToken", user.IdToken}};
+}
+
+engine::Task<bool> AccountServiceGoogle::SignInAndLogin() {
+    const LoginResult result = co_await RequestLogin(co_await SignInForProof());
     Log::Info("[Google] response LoginResult");
-    if (!CheckAccepted("Login", result)) co_return false;
-    AccountServiceManager::Instance().SetAccount(result.AccountId, result.Session);
-    co_return true;
+    co_return CheckAccepted("Login", result);
 }
 
 engine::Task<bool> AccountServiceGoogle::SignInAndBind() {
-    const GoogleUser user = co_await _sdk->SignIn();
-    Json request{{"IdToken", user.IdToken}};
-    request.update(SessionRequest());
-    co_return CheckAccepted("Bind", co_await AccountApi::Request<BindResult>("/Account/Google/Bind", request));
+    co_return CheckAccepted("Bind", co_await RequestBind(co_await SignInForProof()));
 }
 
 }  // namespace Narvo::Client::SDK::GoogleAccount

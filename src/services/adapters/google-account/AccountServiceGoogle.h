@@ -2,22 +2,20 @@
 
 #include <memory>
 
+#include "services/adapters/OutsideAccountService.h"
 #include "services/adapters/google-account/IGoogleSignIn.h"
 #include "services/module-layer/Factories.h"
-#include "services/module-layer/account/IAccountService.h"
 
 namespace Narvo::Client::SDK::GoogleAccount {
 
 // Signs in with Google, and exchanges its id token at the account service for an account id and a session.
-class AccountServiceGoogle : public IAccountService, public engine::Object {
+class AccountServiceGoogle : public OutsideAccountService {
 public:
     explicit AccountServiceGoogle(std::shared_ptr<IGoogleSignIn> sdk) : _sdk(std::move(sdk)) {}
 
     std::string Name() const override { return "Google"; }
     bool IsAvailable() const override { return _sdk->IsAvailable(); }
-    engine::Task<bool> SilentLogin() override { return Login(); }
     engine::Task<bool> Login() override;
-    // Leaves the manager's account id and session as they are.
     engine::Task<bool> Logout() override;
     engine::Task<bool> Bind() override;
     engine::Task<bool> Unbind() override;
@@ -27,6 +25,7 @@ public:
 private:
     // Returns whether this call was the one that made the configuration.
     bool ConfigureOnce();
+    engine::Task<engine::Json> SignInForProof();
     engine::Task<bool> SignInAndLogin();
     engine::Task<bool> SignInAndBind();
 

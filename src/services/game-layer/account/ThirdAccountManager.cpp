@@ -48,6 +48,11 @@ std::string PlaceholderSession() {
     return Settings::Current().SessionPlaceholder;
 }
 
+// The local account gives an id that it doesn't hold as the empty text.
+Json IdOrNull(const ThirdAccountManager::Text& id) {
+    return id == "" ? Json() : TextOrNull(id);
+}
+
 std::string Key(const char* tag, ThirdLoginType type) {
     return fmt::format(fmt::runtime(tag), ToString(type));
 }
@@ -91,15 +96,15 @@ engine::Task<int> ThirdAccountManager::RemoteBind(ThirdLoginType thirdType, Text
     return SendForState(BindUrl, thirdType,
                         {{"UserId", TextOrNull(userId)},
                          {"Name", TextOrNull(userName)},
-                         {"AccountId", TextOrNull(accountId)},
-                         {"DeviceId", TextOrNull(deviceId)},
+                         {"AccountId", IdOrNull(accountId)},
+                         {"DeviceId", IdOrNull(deviceId)},
                          {"Session", PlaceholderSession()}});
 }
 
 engine::Task<int> ThirdAccountManager::RemoteUnbind(ThirdLoginType thirdType, Text userId, Text accountId) {
     return SendForState(
         UnbindUrl, thirdType,
-        {{"UserId", TextOrNull(userId)}, {"AccountId", TextOrNull(accountId)}, {"Session", PlaceholderSession()}});
+        {{"UserId", TextOrNull(userId)}, {"AccountId", IdOrNull(accountId)}, {"Session", PlaceholderSession()}});
 }
 
 engine::Task<int> ThirdAccountManager::RemoteCheckBind(ThirdLoginType thirdType, Text userId, Text accountId) {
@@ -108,7 +113,7 @@ engine::Task<int> ThirdAccountManager::RemoteCheckBind(ThirdLoginType thirdType,
 }
 
 engine::Task<int> ThirdAccountManager::RemoteResetSession(Text accountId, SessionCallback callback) {
-    Json request{{"AccountId", TextOrNull(accountId)}};
+    Json request{{"AccountId", IdOrNull(accountId)}};
     const Json reply = co_await Send(ResetSessionUrl, ThirdLoginType::None, std::move(request));
     const int state = StateOf(reply);
     if (callback) {
@@ -119,7 +124,7 @@ engine::Task<int> ThirdAccountManager::RemoteResetSession(Text accountId, Sessio
 
 engine::Task<int> ThirdAccountManager::RemoteCheckSession(Text accountId, Text session) {
     return SendForState(CheckSessionUrl, ThirdLoginType::None,
-                        {{"AccountId", TextOrNull(accountId)}, {"Session", TextOrNull(session)}});
+                        {{"AccountId", IdOrNull(accountId)}, {"Session", TextOrNull(session)}});
 }
 
 bool ThirdAccountManager::IsBinded(ThirdLoginType thirdType) {
@@ -186,7 +191,7 @@ std::optional<ThirdUserInfo> ThirdAccountManager::GetUserInfo(ThirdLoginType thi
             info[key] = value.get<std::string>();
         }
     }
-    return info;
+    return info.empty() ? std::nullopt : std::optional(info);
 }
 
 }  // namespace Narvo::SDK

@@ -2,24 +2,19 @@
 
 #include <string>
 
-#include "services/AnalyticsArgs.h"
+#include "services/AnalyticsReceiver.h"
 
 namespace Narvo::SDK {
 
-// A receiver of the game's analytics reports. It overrides the hooks of the events that it forwards, and may use the
-// arguments only during the call.
-class AppEventDispatcher {
+// A receiver of the game's analytics reports, with the hooks that only this layer has.
+class AppEventDispatcher : public AnalyticsReceiver {
 public:
-    virtual ~AppEventDispatcher() = default;
-
     // Calls the hook of the event that the arguments name, or OnCustomEvent when there is none.
     void Dispatch(const AnalyticsArgs& args);
 
     // Also the name of the environment switch that turns the dispatcher off.
     virtual std::string getDispatcherName() const = 0;
 
-    virtual void OnLogin(const AnalyticsArgs&) {}
-    virtual void OnLogout(const AnalyticsArgs&) {}
     virtual void OnCreateRole(const AnalyticsArgs&) {}
     virtual void OnEnterGame(const AnalyticsArgs&) {}
     virtual void OnLeaveGame(const AnalyticsArgs&) {}
@@ -34,22 +29,10 @@ public:
     virtual void SetUserProperties(const AnalyticsArgs&) {}
     virtual void AddUserProperties(const AnalyticsArgs&) {}
     virtual void OnUpdateOnlineTime(const AnalyticsArgs&) {}
-    virtual void OnRewardVideoAdPrepareSucc(const AnalyticsArgs&) {}
-    virtual void OnRewardVideoAdPrepareFiled(const AnalyticsArgs&) {}
-    virtual void OnRewardVideoAdButtonShowed(const AnalyticsArgs&) {}
-    virtual void OnRewardVideoAdButtonClicked(const AnalyticsArgs&) {}
-    virtual void OnRewardVideoAdOpened(const AnalyticsArgs&) {}
-    virtual void OnRewardVideoAdClosed(const AnalyticsArgs&) {}
-    virtual void OnRewardVideoAdError(const AnalyticsArgs&) {}
-    virtual void OnRewardVideoAdClicked(const AnalyticsArgs&) {}
-    virtual void OnRewardVideoAdRewarded(const AnalyticsArgs&) {}
-    virtual void OnRewardVideoAdPaied(const AnalyticsArgs&) {}
-    virtual void OnRewardVideoAdPaied001(const AnalyticsArgs&) {}
     virtual void OnBannerAdPrepareSucc(const AnalyticsArgs&) {}
     virtual void OnBannerAdPrepareFiled(const AnalyticsArgs&) {}
     virtual void OnBannerAdOpened(const AnalyticsArgs&) {}
     virtual void OnBannerAdClosed(const AnalyticsArgs&) {}
-    virtual void OnCustomEvent(const AnalyticsArgs&) {}
     virtual void OnStageEnter(const AnalyticsArgs&) {}
     virtual void OnStagePass(const AnalyticsArgs&) {}
     virtual void OnStageFail(const AnalyticsArgs&) {}

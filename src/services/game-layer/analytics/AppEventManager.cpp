@@ -1,7 +1,5 @@
 #include "services/game-layer/analytics/AppEventManager.h"
 
-#include <fmt/format.h>
-
 #include "engine/Log.h"
 #include "framework/client/settings/Environment.h"
 #include "services/game-layer/analytics/AppEventDispatcher.h"
@@ -45,14 +43,7 @@ void AppEventManager::AddExt(Ext ext) {
 void AppEventManager::DispachEvent() {
     for (const auto& dispatcher : _dispatchers) {
         const std::string name = dispatcher->getDispatcherName();
-        if (!Environment::GetValue<bool>(name, true)) {
-            continue;
-        }
-        try {
-            dispatcher->Dispatch(_args);
-        } catch (const std::exception& error) {
-            Log::Failure(fmt::format("Dispatcher: {}, Catch Exception: {}", name, error.what()));
-        }
+        if (Environment::GetValue<bool>(name, true)) DeliverReport(*dispatcher, name, _args);
     }
     _args.clear();
 }

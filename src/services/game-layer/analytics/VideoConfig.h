@@ -21,13 +21,14 @@ struct VideoConfig {
         VersusPowerRecovery,
     };
 
-    // The placement's name, which ad reports carry as "from".
+    // The placement's name, which ad reports carry as "from". A value without a name gives its number.
     static std::string Name(VideoId id) {
         static constexpr std::array Names{
             "SaveExpand",     "Treatment",           "PowerRecovery",       "SkillTrain",          "SeasonCd",
             "DoubleSkillExp", "LosAngelesTrain",     "CoachCollectiveTalk", "CoachLockerRoomRiot", "VersusRefreshScout",
             "VersusSponsor",  "VersusPowerRecovery",
         };
-        return Names.at(static_cast<std::size_t>(id));
+        const auto index = static_cast<std::size_t>(id);
+        return index < Names.size() ? Names[index] : std::to_string(static_cast<int>(id));
     }
 };

@@ -46,11 +46,7 @@ void AppEventManager::AddArgument(const std::string& key, const AnalyticsValue& 
 
 void AppEventManager::OnAppEvent(EAppEventId appEventId, const AnalyticsArgs& args) {
     for (const auto& dispatcher : _appEventDispatcherList) {
-        try {
-            dispatcher->Dispatch(appEventId, args);
-        } catch (const std::exception& error) {
-            engine::Log::Failure(fmt::format("Dispatcher: {}, Catch Exception: {}", dispatcher->Name(), error.what()));
-        }
+        DeliverReport(*dispatcher, dispatcher->Name(), appEventId, args);
     }
 }
 

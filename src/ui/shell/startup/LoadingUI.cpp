@@ -14,6 +14,7 @@
 #include "game/config/InternationalLogic.h"
 #include "game/config/Lang.h"
 #include "game/config/tables/LoadingBGConfig.h"
+#include "game/panels/DamagedWalletNotice.h"
 #include "game/panels/SecondaryConfirmationProperties.h"
 #include "game/save/RecordManager.h"
 #include "services/game-layer/analytics/AppEventManager.h"
@@ -188,6 +189,7 @@ void LoadingUI::AfterLoad() {
     progress->GetObject().Parent()->SetActive(false);
     LoadCompleted();
     CheckRecruit();
+    DamagedWalletNotice::ShowIfPosted();
 }
 
 void LoadingUI::LoadCompleted() {

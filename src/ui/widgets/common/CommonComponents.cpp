@@ -1,6 +1,7 @@
 #include "ui/widgets/common/CommonComponents.h"
 
 #include "engine/ui/templates/ComponentRegistry.h"
+#include "ui/widgets/common/ClubMatchListAdapter.h"
 #include "ui/widgets/common/PropertyGraph.h"
 #include "ui/widgets/common/VideoBtn.h"
 

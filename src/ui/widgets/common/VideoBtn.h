@@ -24,6 +24,3 @@ private:
     std::function<bool()> _checkFunc;
     std::function<void()> _rewardCallback;
 };
-
-// Marks the club's list of matches, which its screen fills by itself.
-class ClubMatchListAdapter : public engine::Widget {};
