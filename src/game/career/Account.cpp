@@ -1,6 +1,8 @@
 #include "game/career/Account.h"
 
+#include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "game/save/GameSave.h"
 #include "game/save/RecordManager.h"
 #include "services/game-layer/account/AccountServiceManager.h"
@@ -29,6 +31,22 @@ std::string SignedInAccountId() {
 std::string LocalAccountId() {
     using GameLayer::AccountServiceManager;
     return AccountServiceManager::Instance().GetAccountId(AccountServiceManager::AccountServiceType::Local);
+}
+
+// The wallet is filed under the account id, and a guest signs in with the device id, which is drawn anew when the
+// preferences are lost. So the guest's first id is kept both there and in the settings, and either restores the other.
+std::string GuestAccountId() {
+    const std::string key = "guest_account_id";
+    std::string id = Preferences::GetString(key);
+    if (id.empty()) id = SavedAccountId();
+    if (id.empty()) id = Application::DeviceId();
+    Preferences::SetString(key, id);
+    return id;
+}
+
+std::string AccountIdFor(const std::string& signedIn) {
+    if (signedIn.empty()) return LocalAccountId();
+    return signedIn == Application::DeviceId() ? GuestAccountId() : signedIn;
 }
 
 std::string CountryCode() {
@@ -85,7 +103,7 @@ void Account::Adopt(const AccountSaveData& stored) {
 void Account::Register() {
     Trace("5");
     const std::string signedIn = SignedInAccountId();
-    RecordManager::Instance().SetAccountId(signedIn.empty() ? LocalAccountId() : signedIn);
+    RecordManager::Instance().SetAccountId(AccountIdFor(signedIn));
     Trace("5.1 AccountId " + signedIn);
     _diamond = 0;
     Trace("6");

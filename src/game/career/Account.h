@@ -11,7 +11,7 @@ public:
     void Load();
     void GetDiamond();
 
-    // The balance that earlier versions kept on the device.
+    // The balance that earlier versions kept on the device. The one that the player sees is the wallet's.
     void Save();
     bool CanCostDiamond(int delta) const;
     void AddDiamond(int count);

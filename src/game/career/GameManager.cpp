@@ -19,6 +19,7 @@
 #include "game/competition/leagues/LeagueManager.h"
 #include "game/competition/players/NpcPlayerManager.h"
 #include "game/config/ConfigLoader.h"
+#include "game/config/GameConst.h"
 #include "game/config/LangID.h"
 #include "game/config/ScreenIds.h"
 #include "game/panels/BattleResultUIManager.h"
@@ -30,9 +31,6 @@
 using namespace engine;
 
 namespace {
-
-// InitManager sets up every league, whichever it is given.
-constexpr int AnyLeagueId = 1022;
 
 bool IsAdvancing() {
     return TimeManager::Instance().IsAdvancing();
@@ -144,7 +142,7 @@ Task<> GameManager::LoadRecordAsyncImpl(bool IsInLoadingState) {
 }
 
 void GameManager::Regist(const std::string& name, const std::string& portrait, int position, int country) {
-    InitManager(AnyLeagueId);
+    InitManager(GameConst::DEFAULT_LEAGUE_ID);
     LeagueManager::Instance().InitLeaguesSeason();
     const int playerId = RecordManager::Instance().CreateNewChar();
     Log::Info("regist: {}", playerId);
@@ -156,7 +154,7 @@ void GameManager::Regist(const std::string& name, const std::string& portrait, i
 
 Task<> GameManager::Login(int recordId) {
     NpcPlayerManager::Instance().Init();
-    InitManager(AnyLeagueId);
+    InitManager(GameConst::DEFAULT_LEAGUE_ID);
     co_await User::Instance().Login(recordId);
     User::Instance().OnLogin();
 }
@@ -185,6 +183,7 @@ void GameManager::Logout() {
 // The last write of the open career, before the world that it is packed from changes.
 void GameManager::CloseCareerFile() {
     FlushSaves();
+    if (User::Instance().IsDirty && !IsAdvancing()) Log::Guard([] { RecordManager::Instance().KeepUnwrittenCareer(); });
     _saveQueue.Remove(User::Instance());
     RecordManager::Instance().CloseCareer();
 }

@@ -7,6 +7,7 @@
 #include "engine/Routine.h"
 #include "engine/Task.h"
 #include "framework/core/Singleton.h"
+#include "game/config/ConfigLoader.h"
 #include "game/save/SaveQueue.h"
 
 // The flow of the game around the career: it loads the tables, opens and closes careers, and writes what has asked
@@ -37,6 +38,15 @@ public:
     // Loads the tables that no data version changes, then posts "GameManagerInitOkWithoutAccountId".
     void StartLoad();
     engine::Routine LoadConfigsRoutine();
+    // A load sequence of one table.
+    template <class T>
+    static engine::Routine LoadConfig(std::string name) {
+        return ConfigLoader::Run({ConfigLoader::Csv<T>(std::move(name))});
+    }
+    template <class T>
+    static engine::Routine LoadConfigFromBinary(std::string name) {
+        return ConfigLoader::Run({ConfigLoader::Binary<T>(std::move(name))});
+    }
     // Replaces the versioned tables and rebuilds what is made from them. The callback may be empty.
     // When the load fails, the routine ends without calling it.
     engine::RoutineHandle StartLoadSpecificRoutine(int ver, std::function<void()> callback);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +9,8 @@
 #include "game/config/ConfigTable.h"
 
 // The loaded tables, one for each kind of row. Main thread only.
+// A row lives as long as the process, so anything may keep a pointer to one: a removed table is only put aside, and
+// comes back when the same data is loaded again. Memory is bounded by the number of different table files.
 class ConfigManger : public Singleton<ConfigManger> {
 public:
     // Both register the table even when its data fails to load, and keep a table that is registered already.
@@ -31,7 +32,7 @@ public:
     template <class T>
     engine::Ptr<const T> GetTable() const {
         const std::size_t slot = SlotOf<typename T::Row>();
-        return slot < _tables.size() ? static_cast<const T*>(_tables[slot].get()) : nullptr;
+        return slot < _slots.size() ? static_cast<const T*>(_slots[slot].Registered) : nullptr;
     }
 
     template <class T>
@@ -56,9 +57,11 @@ private:
     void Register(std::size_t slot, std::unique_ptr<IConfigTable> table);
     void Remove(std::size_t slot);
 
-    std::vector<std::unique_ptr<IConfigTable>> _tables;
-    // The tables removed last. A career or a panel that is on its way out may still point at their rows.
-    std::deque<std::unique_ptr<IConfigTable>> _removed;
+    struct Slot {
+        const IConfigTable* Registered = nullptr;
+        std::vector<std::unique_ptr<IConfigTable>> Loaded;  // no two from the same data
+    };
+    std::vector<Slot> _slots;
 };
 
 // The row with that id, or empty. Throws when its table is not loaded.

@@ -5,10 +5,11 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
-std::string IConfigTable::ReadResource(const std::string& name) {
+const std::string& IConfigTable::ReadResource(const std::string& name) {
     auto bytes = engine::Resources::Load(name);
     if (!bytes) throw std::runtime_error("There is no resource " + name);
-    return *std::move(bytes);
+    _source = *std::move(bytes);
+    return _source;
 }
 
 void IConfigTable::ReportFailure(const std::string& path, const std::exception& error) {

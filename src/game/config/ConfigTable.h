@@ -22,11 +22,17 @@ public:
     virtual void LoadData(const std::string& path) = 0;
     virtual void LoadBinaryData(const std::string& path) = 0;
 
+    // Whether both were filled from the same bytes, and so hold the same rows.
+    bool HasSameSource(const IConfigTable& other) const { return _source == other._source; }
+
 protected:
     // Throws when there is no such resource.
-    static std::string ReadResource(const std::string& name);
+    const std::string& ReadResource(const std::string& name);
     static void ReportFailure(const std::string& path, const std::exception& error);
     static void ReportDuplicate(const std::string& table, int id);
+
+private:
+    std::string _source;
 };
 
 // Rows in file order. A failed load is only logged.
@@ -40,7 +46,7 @@ public:
     // Keeps the rows that were complete before a failure.
     void LoadBinaryData(const std::string& path) override {
         try {
-            const auto bytes = ReadResource(path + ".bin");
+            const auto& bytes = ReadResource(path + ".bin");
             Narvo::Core::BinaryReader reader(bytes);
             const int count = reader.ReadInt32();
             _list.clear();

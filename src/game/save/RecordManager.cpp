@@ -302,6 +302,9 @@ Task<> RecordManager::LoadRecord(int recordId, bool IsSaveConfig) {
 }
 
 std::unique_ptr<Record> RecordManager::ReloadRecord(int recordId) {
+    if (const auto kept = _unwritten.ById.find(recordId); kept != _unwritten.ById.end()) {
+        return std::make_unique<Record>(SaveSerializer::Deserialize<Record>(kept->second).value());
+    }
     if (auto record = ReadCareer(PlayerDir, recordId)) return std::make_unique<Record>(std::move(*record));
     if (auto record = ReadCareer("", recordId)) {
         // A copy that fails is made good by the career's next save.
@@ -317,15 +320,35 @@ void RecordManager::SaveRecord() {
 }
 
 void RecordManager::SaveRecordImpl() {
-    if (!_careerOpen) return;
-    const Record record = PackCareer();
-    RecordLogic::SaveData(PlayerDir, CareerFile(RecordId), record);
+    if (_careerOpen) WriteCareer(RecordId, PackCareer());
+}
+
+void RecordManager::WriteCareer(int recordId, const Record& record) {
+    RecordLogic::SaveData(PlayerDir, CareerFile(recordId), record);
+    _unwritten.ById.erase(recordId);
 
     // Most saves leave the summary as it is, and a durable write is the dearest part of a match day.
-    auto& summary = LoadSummaries().MiniSaveDataDict[RecordId];
+    auto& summary = LoadSummaries().MiniSaveDataDict[recordId];
     if (_summariesOnDisk && summary == *record.UserMini) return;
     summary = *record.UserMini;
     WriteSummaries();
+}
+
+void RecordManager::KeepUnwrittenCareer() {
+    if (!_careerOpen) return;
+    const Record record = PackCareer();
+    _unwritten.ById[RecordId] = SaveSerializer::Serialize(record);
+    GameManager::Instance().AddAutoSaveObject(_unwritten);
+    LoadSummaries().MiniSaveDataDict[RecordId] = *record.UserMini;
+    _summariesOnDisk = false;
+}
+
+void RecordManager::UnwrittenCareers::Save() {
+    auto& records = RecordManager::Instance();
+    while (!ById.empty()) {
+        const int recordId = ById.begin()->first;
+        records.WriteCareer(recordId, *records.ReloadRecord(recordId));
+    }
 }
 
 void RecordManager::DeleteRecord(int recordId) {
@@ -334,6 +357,7 @@ void RecordManager::DeleteRecord(int recordId) {
     // The files go first: when they cannot be deleted, the career stays as it was.
     RecordLogic::DeleteFile("", CareerFile(recordId));
     RecordLogic::DeleteFile(PlayerDir, CareerFile(recordId));
+    _unwritten.ById.erase(recordId);
 
     if (const auto* summary = summaries.Find(recordId)) {
         AchievementManager::Instance().DeletePlayerByCountry(summary->Country);
@@ -359,6 +383,7 @@ void RecordManager::DeleteStorage() {
     CloseCareer();
     RecordId = 0;
     Unload();
+    _unwritten.ById.clear();
     _miniRecords.reset();
     RecordLogic::ClearAllStorage();
 }

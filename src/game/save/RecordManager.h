@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,9 @@ public:
     void SaveRecord();
     // Writes the current career now. Throws when that fails.
     void SaveRecordImpl();
+    // For a career that is closed while it cannot be written: packs it, and leaves it to the save queue to try again.
+    // Until that succeeds, it is entered from this copy.
+    void KeepUnwrittenCareer();
 
     void DeleteRecord(int recordId);
     void DeleteCoachRecord(int recordId);
@@ -96,11 +100,19 @@ public:
     }
 
 private:
+    // Stands for the closed careers that are still to be written in the save queue.
+    struct UnwrittenCareers : ISaveObject {
+        std::map<int, std::string> ById;  // as bytes, which share nothing with the model
+        void Save() override;
+    };
+
     void AdoptUnlistedCareers();
+    void WriteCareer(int recordId, const Record& record);
     MiniRecords& LoadSummaries();
     void WriteSummaries();
 
     std::unique_ptr<MiniRecords> _miniRecords;
+    UnwrittenCareers _unwritten;
     bool _summariesOnDisk = false;
     bool _careerOpen = false;
     int _allLocalRecordCount = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Files.h"
+#include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "game/career/Account.h"
 #include "game/career/GameTime.h"
@@ -14,6 +15,7 @@
 #include "game/save/TutorialManager.h"
 #include "game/save/records/Record.h"
 #include "services/game-layer/wallet/DiamondServiceManager.h"
+#include "services/module-layer/account/AccountServiceManager.h"
 #include "support/SlotsTest.h"
 
 namespace fs = std::filesystem;
@@ -68,6 +70,28 @@ TEST_F(GameManagerTest, AFailedCareerWriteIsToldOnceAndRepeated) {
     fs::remove(obstacle);
     FrameLoop::RunFor(6);
     EXPECT_EQ(OnDisk().User->money, 77);
+}
+
+TEST_F(GameManagerTest, ACareerClosedWhileWritesFailIsKeptUntilTheyWorkAgain) {
+    Game.RegisterCareer();
+    FrameLoop::RunFrames(2);
+    const fs::path obstacle = PathOf("Player/Save1") += ".tmp";
+    fs::create_directory(obstacle);
+    Earn(77);
+    Flow().Logout();
+    EXPECT_EQ(Slots().GetPlayerMiniSaveData(1)->Money, 77);
+
+    Game.OpenCareer(1);
+    EXPECT_EQ(User::Instance().Money(), 77);
+    Earn(88);
+    Flow().Logout();
+    EXPECT_EQ(OnDisk().User->money, 0);
+    EXPECT_GT(TakeFailures(), 0);
+
+    fs::remove(obstacle);
+    FrameLoop::RunFor(6);
+    EXPECT_EQ(OnDisk().User->money, 88);
+    EXPECT_EQ(Opened("SecondaryConfirmationUI"), 1);
 }
 
 TEST_F(GameManagerTest, ALogoutInMidRoundWaitsForTheAdvance) {
@@ -147,6 +171,29 @@ TEST_F(GameManagerTest, EverySignInFetchesTheBalance) {
     Account::Instance().Load();
     FrameLoop::RunFor(1);
     EXPECT_GT(wallet.Diamond(), 0);
+}
+
+TEST_F(GameManagerTest, TheDiamondsSurviveTheLossOfThePreferencesOrOfTheSettings) {
+    auto& wallet = Narvo::SDK::DiamondServiceManager::Instance();
+    const auto balanceAtNextLaunch = [&] {
+        wallet.ResetLocalDiamond();
+        FrameLoop::Await(Narvo::Client::SDK::AccountServiceManager::Instance().Login("Local"));
+        ReloadGlobalSaves();
+        Account::Instance().Load();
+        FrameLoop::RunFor(1);
+        return wallet.Diamond();
+    };
+    const int balance = balanceAtNextLaunch() + 250;
+    wallet.Add(1, "prize", 250, nullptr);
+    FrameLoop::RunFor(1);
+    EXPECT_EQ(balanceAtNextLaunch(), balance);
+
+    for (const fs::path& file :
+         {DataFolder() / "preferences.json", PathOf("SaveConfig"), DataFolder() / "preferences.json"}) {
+        Files::Write(file, "garbled");
+        Preferences::Reload();
+        EXPECT_EQ(balanceAtNextLaunch(), balance) << file;
+    }
 }
 
 TEST_F(GameManagerTest, AnAccountFileOfAnEarlierVersionNamesTheAccount) {

@@ -41,7 +41,7 @@ TEST_F(ConfigMangerTest, TheFirstRowOfAnIdAnswers) {
     EXPECT_EQ(Logged("table config/sample An item with the same key has already been added. Key: 7"), 1);
 }
 
-TEST_F(ConfigMangerTest, ATableStaysUntilItIsRemovedAndItsRowsALittleLonger) {
+TEST_F(ConfigMangerTest, ATableStaysUntilItIsRemoved) {
     const auto row = LoadCsv<AgeConfigTable>("id,Level\n15,1\n").GetConfigByID(15);
     WriteResource("other.csv", "id,Level\n15,2\n");
 
@@ -54,6 +54,17 @@ TEST_F(ConfigMangerTest, ATableStaysUntilItIsRemovedAndItsRowsALittleLonger) {
     Tables().LoadTable<AgeConfigTable>("other");
     EXPECT_EQ(FindConfig<AgeConfig>(15)->Level, 2);
     EXPECT_EQ(row->Level, 1);
+}
+
+TEST_F(ConfigMangerTest, ARowOutlivesAnyNumberOfReloadsAndTheSameDataIsHeldOnce) {
+    const auto load = [this](int level) {
+        return LoadCsv<AgeConfigTable>("id,Level\n15," + std::to_string(level)).GetConfigByID(15).Get();
+    };
+    const AgeConfig* first = load(0);
+    for (int level = 1; level <= 50; ++level) EXPECT_EQ(load(level)->Level, level);
+
+    EXPECT_EQ(first->Level, 0);
+    EXPECT_EQ(load(0), first);
 }
 
 TEST_F(ConfigMangerTest, ReadsAClubByteForByte) {
@@ -139,15 +150,15 @@ TEST_F(ConfigMangerTest, OpeningACareerReplacesOnlyTheVersionedTables) {
     const auto league = FindConfig<LeagueConfig>(GameConst::DEFAULT_LEAGUE_ID);
     const auto club = FindConfig<ClubConfig>(GameConst::FIRST_CLUB_ID);
 
+    WriteResource("cfg_league.csv", "id\n1\n");
+    WriteResource("cfg_club_202311.bin", "\0\0\0\0"s);  // no rows
     ConfigLoader::LoadEverything(GameConst::NEW_CONFIG_VER);
-    const auto reloaded = FindConfig<ClubConfig>(club->id);
     EXPECT_EQ(FindConfig<LeagueConfig>(league->id), league);
-    EXPECT_NE(reloaded, club);
+    EXPECT_FALSE(FindConfig<ClubConfig>(club->id));
     EXPECT_EQ(Logged("load table cfg_league"), 2);
     EXPECT_EQ(Logged("load binary table cfg_club_202311"), 2);
 
     ConfigLoader::ReloadClubTable();
-    EXPECT_NE(FindConfig<ClubConfig>(club->id), reloaded);
     EXPECT_EQ(FindConfig<ClubConfig>(club->id)->name(), club->name());
 }
 

@@ -210,6 +210,9 @@ TEST(SaveFormat, NilStaysApartFromEmpty) {
     events.ClubLeagueDic[1] = 2;
     EXPECT_EQ(Hex(events), "94010000810102");
     EXPECT_FALSE(Read<TrainSaveData>("99 00 80 80 00 00 00 00 c2 c0").LosAngelesTrain);
+    EXPECT_EQ(Hex(Read<YearGameData>("91 07")), "920780");
+    EXPECT_EQ(Hex(Read<YearGameData>("92 07 c0")), "9207c0");
+    EXPECT_EQ(Hex(Read<PlayerStatisticsHelper>("92 07 c0")), "9207c0");
 
     // The model is never handed a null.
     EXPECT_TRUE(Read<SeasonSaveData>("97 00 00 00 00 00 00 c0").StatisticsHelper);

@@ -5,6 +5,7 @@
 
 #include "engine/Field.h"
 #include "engine/OrderedMap.h"
+#include "game/save/Nillable.h"
 
 struct YearLogData;
 
@@ -64,7 +65,7 @@ struct YearGameData {
     explicit YearGameData(int id) : Id(id) {}
 
     int Id = 0;
-    engine::OrderedMap<int, GameData> Clubs;
+    SaveMap<int, GameData> Clubs;
 
     void AddRecord(int clubId, const GameData& data);
     std::optional<GameData> GetRecord(int clubId) const;
@@ -78,7 +79,7 @@ struct YearGameData {
 
 // The book of one competition: the player's counters by year and club.
 struct GameDataManager {
-    engine::OrderedMap<int, YearGameData> Years;
+    SaveMap<int, YearGameData> Years;
 
     void AddYear(int year);
     void AddRecord(int year, int clubId, const GameData& data);

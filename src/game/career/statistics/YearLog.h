@@ -7,10 +7,11 @@
 #include "engine/Field.h"
 #include "game/career/player/AbilityMin.h"
 #include "game/career/statistics/GameData.h"
+#include "game/save/Nillable.h"
 
 // The player's levels when the year began, which the season's review compares with.
 struct NewYearLogData {
-    std::vector<AbilityMin> AbilityList;
+    SaveList<AbilityMin> AbilityList;
     std::int64_t CTime = 0;
 
     void Clear();
@@ -23,7 +24,7 @@ struct NewYearLogData {
 
 // The yearly log of old saves, which held the year's counters too.
 struct YearLogData : GameData {
-    std::vector<AbilityMin> AbilityList;
+    SaveList<AbilityMin> AbilityList;
     std::int64_t CTime = 0;
 
     void Clear();

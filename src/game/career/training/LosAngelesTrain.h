@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Field.h"
+#include "game/save/Nillable.h"
 
 // An ability that the camp could train, with the experience that its next levels need.
 struct AbilityLosAngelesStruct {
@@ -17,7 +18,7 @@ struct AbilityLosAngelesStruct {
 // it.
 struct LosAngelesTrain {
     // The offered abilities.
-    std::vector<int> List;
+    SaveList<int> List;
     std::int64_t BeginTime = 0;
     std::int64_t EndTime = 0;
     std::int64_t BuffBeginTime = 0;

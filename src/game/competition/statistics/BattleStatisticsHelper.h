@@ -8,6 +8,7 @@
 #include "engine/Field.h"
 #include "engine/Handle.h"
 #include "engine/OrderedMap.h"
+#include "game/save/Nillable.h"
 
 // One player's season count of one statistic.
 struct PlayerStatisticsMin {
@@ -23,7 +24,7 @@ struct PlayerStatisticsMin {
 // Every player's season count of one statistic.
 struct PlayerStatisticsHelper {
     int Type = 0;
-    engine::OrderedMap<int, PlayerStatisticsMin> Dic;
+    SaveMap<int, PlayerStatisticsMin> Dic;
 
     void Add(int playerId, int count);
     int GetPlayerCount(int playerId) const;
@@ -65,10 +66,10 @@ struct UserPlayerStatisticsData {
 struct BattleStatisticsHelper {
     BattleStatisticsHelper();
 
-    engine::OrderedMap<int, PlayerStatisticsHelper> StatisticsDic;
+    SaveMap<int, PlayerStatisticsHelper> StatisticsDic;
     bool HaveUserPlayerData = false;
     double UserPlayerTotalScore = 0;
-    engine::OrderedMap<int, UserPlayerStatisticsData> ClubUserDic;
+    SaveMap<int, UserPlayerStatisticsData> ClubUserDic;
 
     void Add(int type, int clubId, int playerId, int count);
     void AddUserPlayerScore(int clubId, double score);

@@ -9,6 +9,8 @@
 template <class T>
 class Formatter final : public TypedFormatter<T> {
 public:
+    using Value = T;
+
     void Serialize(MessagePackWriter& writer, const T& value) const override { SaveCodec::Write(writer, value); }
 
     std::optional<T> Deserialize(MessagePackReader& reader) const override {

@@ -3,14 +3,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "game/career/club/PlayerDeal.h"
-#include "game/competition/match/BattleGoal.h"
-#include "game/config/LangID.h"
-#include "game/save/format/Formatter.h"
+#include "game/save/format/Formatters.h"
 #include "game/save/records/AccountSaveData.h"
-#include "game/save/records/AchievementSave.h"
-#include "game/save/records/Record.h"
-#include "game/save/records/SaveConfig.h"
 
 namespace {
 
@@ -24,6 +18,11 @@ void AddFormatters(Lookup& lookup) {
     (lookup.emplace(typeid(Types), std::make_unique<Formatter<Types>>()), ...);
 }
 
+template <class... Formatters>
+void AddNamed(Lookup& lookup) {
+    AddFormatters<typename Formatters::Value...>(lookup);
+}
+
 // A type must be listed here to be written or read on its own. As a field of a listed type it needs no entry.
 Lookup MakeLookup() {
     Lookup lookup;
@@ -35,15 +34,20 @@ Lookup MakeLookup() {
                   IntMap<std::optional<std::string>>>(lookup);
     AddFormatters<SaveList<AbilityMin>, SaveList<ClubSaveData>, SaveList<CourseRoundBattleMiniSaveData>,
                   SaveList<MessageSaveData>, SaveList<UserBattleHistory>, SaveList<int>>(lookup);
-    AddFormatters<LangID, TutorialEnums::TutorialId>(lookup);
-    AddFormatters<AbilityMin, AbilitySaveData, AchievementSave, AchievementSaveConfig, BattleGoal, BattleSaveData,
-                  BattleStatisticsHelper, ClubManagerSaveData, ClubSaveData, CoachTutorialSaveData,
-                  ContinuousCountWithClub, Contract, CourseRoundBattleMiniSaveData, CourseRoundSaveData, GameData,
-                  GameDataManager, GameEventSaveData, LeagueSaveData, LosAngelesTrain, MessageManagerSaveData,
-                  MessageSaveData, MiniRecords, NewYearLogData, PlayerDeal, PlayerStatisticsHelper, PlayerStatisticsMin,
-                  Record, RoutineTrainSaveData, SaveConfig, SeasonSaveData, SkillTrain, StatisticsSaveData,
-                  TimeSaveData, TrainSaveData, TutorialSaveData, UserBattleHistory, UserClubSaveData, UserMiniSaveData,
-                  UserPlayerStatisticsData, UserSaveData, YearGameData, YearLogData>(lookup);
+    AddNamed<LangIDFormatter, TutorialEnums_TutorialIdFormatter>(lookup);
+    AddNamed<AbilityMinFormatter, AbilitySaveDataFormatter, AchievementSaveFormatter, AchievementSaveConfigFormatter,
+             BattleGoalFormatter, BattleSaveDataFormatter, BattleStatisticsHelperFormatter,
+             ClubManagerSaveDataFormatter, ClubSaveDataFormatter, CoachTutorialSaveDataFormatter,
+             ContinuousCountWithClubFormatter, ContractFormatter, CourseRoundBattleMiniSaveDataFormatter,
+             CourseRoundSaveDataFormatter, GameDataFormatter, GameDataManagerFormatter, GameEventSaveDataFormatter,
+             LeagueSaveDataFormatter, LosAngelesTrainFormatter, MessageManagerSaveDataFormatter,
+             MessageSaveDataFormatter, MiniRecordsFormatter, NewYearLogDataFormatter, PlayerDealFormatter,
+             PlayerStatisticsHelperFormatter, PlayerStatisticsMinFormatter, RecordFormatter,
+             RoutineTrainSaveDataFormatter, SaveConfigFormatter, SeasonSaveDataFormatter, SkillTrainFormatter,
+             StatisticsSaveDataFormatter, TimeSaveDataFormatter, TrainSaveDataFormatter, TutorialSaveDataFormatter,
+             UserBattleHistoryFormatter, UserClubSaveDataFormatter, UserMiniSaveDataFormatter,
+             UserPlayerStatisticsDataFormatter, UserSaveDataFormatter, YearGameDataFormatter, YearLogDataFormatter>(
+        lookup);
     AddFormatters<AccountSaveData>(lookup);
     return lookup;
 }
