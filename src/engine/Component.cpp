@@ -8,7 +8,6 @@ namespace engine {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    SceneObject::TreeChanged();
     FollowActivity();
 }
 

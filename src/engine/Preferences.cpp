@@ -15,14 +15,23 @@ std::filesystem::path File() {
     return Application::DataFolder() / "preferences.json";
 }
 
+// A file that is of no use is kept under another name, since the next change would replace it.
+void SetFileAside(std::string_view reason) {
+    try {
+        Log::Error("The preferences {}; they were kept as {}", reason, Files::SetAside(File()).string());
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Error("The preferences {}, and cannot be set aside: {}", reason, error.what());
+    }
+}
+
 Json ReadValues() {
     try {
         const auto text = Files::Read(File());
         if (!text) return Json::object();
         if (auto parsed = ParseJson(*text); parsed && parsed->is_object()) return std::move(*parsed);
-        Log::Error("The preferences are damaged; they were kept as {}", Files::SetAside(File()).string());
+        SetFileAside("are damaged");
     } catch (const std::filesystem::filesystem_error& error) {
-        Log::Error("The preferences cannot be read: {}", error.what());
+        SetFileAside(fmt::format("cannot be read ({})", error.code().message()));
     }
     return Json::object();
 }

@@ -157,7 +157,6 @@ void Scene::DestroyDoomed() {
             const auto place = std::ranges::find(components, component.Get(), &std::unique_ptr<Component>::get);
             const auto doomed = std::move(*place);
             components.erase(place);
-            SceneObject::TreeChanged();
         }
         for (const auto& object : std::exchange(State().DoomedObjects, {})) {
             if (object) object->DestroyNow();

@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-std::uint64_t treeVersion = 0;
 DeferredCreation* deferral = nullptr;
 
 }  // namespace
@@ -19,16 +18,7 @@ SceneObject& SceneObject::Root() {
     return root;
 }
 
-std::uint64_t SceneObject::TreeVersion() {
-    return treeVersion;
-}
-
-void SceneObject::TreeChanged() {
-    ++treeVersion;
-}
-
 void SceneObject::ChildrenChanged() {
-    TreeChanged();
     for (const auto& component : _components) component->WhenChildrenChange();
 }
 
@@ -133,7 +123,6 @@ void SceneObject::InheritActivity(std::vector<Handle<Component>>& affected) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     auto& added = *_components.emplace_back(std::move(component));
     added._object = this;
-    TreeChanged();
     if (deferral) {
         deferral->_waiting.emplace_back(added);
     } else {
@@ -182,12 +171,12 @@ DeferredCreation::~DeferredCreation() {
 }
 
 void DeferredCreation::Finish() {
+    deferral = _outer;
     if (_outer) {
         _outer->_waiting.insert(_outer->_waiting.end(), _waiting.begin(), _waiting.end());
         _waiting.clear();
         return;
     }
-    deferral = nullptr;
     const auto waiting = std::exchange(_waiting, {});
     for (const auto& component : waiting) {
         if (component) component->Create();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,10 +86,6 @@ public:
     // Takes effect, for the children too, at the end of the frame.
     void Destroy();
 
-    // Grows whenever any object is created, moved, activated, deactivated or destroyed, or a component comes, goes or
-    // is switched, so that layout and drawing can tell that nothing has changed.
-    static std::uint64_t TreeVersion();
-
 private:
     friend class Component;
     friend class Scene;
@@ -98,7 +93,6 @@ private:
     explicit SceneObject(std::string name) : _name(std::move(name)) {}
     // The unnamed parent of the top-level objects.
     static SceneObject& Root();
-    static void TreeChanged();
     void ChildrenChanged();
 
     std::vector<Handle<Component>> ComponentsOfTree(bool includeInactive) const;

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -18,44 +19,42 @@ template <class... Args>
 class Listener {
 public:
     template <class T, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Listener(T* object, Method method) : _object(object), _owner(Owner::Of(*object)) {
+    requires std::is_member_function_pointer_v<Method> Listener(T* object, Method method)
+        : _object(object), _owner(Owner::Of(*object)) {
         Identify(method);
-        _call = [object, method]([[maybe_unused]] Args... args) {
+        _call = std::make_shared<Call>([object, method]([[maybe_unused]] Args... args) {
             if constexpr (std::is_invocable_v<Method, T*, Args...>) {
                 (object->*method)(args...);
             } else {
                 (object->*method)();
             }
-        };
+        });
     }
 
     template <class F>
-        requires(!std::same_as<F, Listener> && (std::invocable<F&, Args...> || std::invocable<F&>))
-    Listener(F function) {
+    requires(!std::same_as<F, Listener> && (std::invocable<F&, Args...> || std::invocable<F&>)) Listener(F function) {
         if constexpr (std::is_pointer_v<F>) {
             Identify(function);
         } else {
             Identify(NextAnonymousId());
         }
-        _call = [function = std::move(function)]([[maybe_unused]] Args... args) mutable {
+        _call = std::make_shared<Call>([function = std::move(function)]([[maybe_unused]] Args... args) mutable {
             if constexpr (std::invocable<F&, Args...>) {
                 function(args...);
             } else {
                 function();
             }
-        };
+        });
     }
 
     template <class T, class F>
-        requires(!std::is_member_function_pointer_v<F>)
-    Listener(T* object, F function) : Listener(std::move(function)) {
+    requires(!std::is_member_function_pointer_v<F>) Listener(T* object, F function) : Listener(std::move(function)) {
         _object = object;
         _owner = Owner::Of(*object);
     }
 
     void operator()(Args... args) const {
-        if (!Expired()) _call(args...);
+        if (!Expired()) (*_call)(args...);
     }
     bool Expired() const { return _owner.Expired(); }
     bool BelongsTo(const void* object) const { return _object == object; }
@@ -64,6 +63,8 @@ public:
     bool operator==(const Listener& other) const { return _object == other._object && _identity == other._identity; }
 
 private:
+    using Call = std::function<void(Args...)>;
+
     static std::size_t NextAnonymousId() {
         static std::size_t last = 0;
         return ++last;
@@ -75,7 +76,7 @@ private:
         std::memcpy(_identity.data(), &key, sizeof key);
     }
 
-    std::function<void(Args...)> _call;
+    std::shared_ptr<Call> _call;  // Shared, so that a lambda keeps its state although signals call copies.
     const void* _object = nullptr;
     std::array<std::size_t, 2> _identity{};
     Owner _owner;

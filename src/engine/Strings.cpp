@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <utf8proc.h>
@@ -19,14 +20,6 @@ std::optional<Number> Parse(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
-}
-
-std::string ShiftLetters(std::string_view text, char from, char to) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= from && c < from + 26) c = static_cast<char>(c - from + to);
-    }
-    return result;
 }
 
 }  // namespace
@@ -75,23 +68,20 @@ bool Strings::Contains(std::string_view text, std::string_view piece) {
 }
 
 std::string Strings::ToLower(std::string_view text) {
-    return ShiftLetters(text, 'A', 'a');
-}
-
-std::string Strings::ToUpper(std::string_view text) {
-    return ShiftLetters(text, 'a', 'A');
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
 }
 
 std::optional<int> Strings::ParseInt(std::string_view text) {
     return Parse<int>(text);
 }
 
-std::optional<std::int64_t> Strings::ParseLong(std::string_view text) {
-    return Parse<std::int64_t>(text);
-}
-
 std::optional<double> Strings::ParseDouble(std::string_view text) {
-    return Parse<double>(text);
+    const auto value = Parse<double>(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 std::string Strings::ToHex(std::string_view bytes) {

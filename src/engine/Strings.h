@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +21,10 @@ bool Contains(std::string_view text, std::string_view piece);
 
 // ASCII letters only.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
-// The whole text must be the number; white space around it and a leading "+" are allowed.
+// The whole text must be the number; white space around it and a leading "+" are allowed. "nan" and "inf"
+// are not numbers.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseLong(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
 // Two lower-case digits a byte.

@@ -52,6 +52,16 @@ TEST_F(FilesTest, PreferencesLastAndADamagedFileIsSetAside) {
     }
 }
 
+TEST_F(FilesTest, UnreadablePreferencesAreSetAsideAndNewOnesLast) {
+    // A folder in the file's place can't be read, not even by root.
+    Files::Write(DataFolder() / "preferences.json/content", "kept");
+    Preferences::Reload();
+    Preferences::SetInt("volume", 3);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("volume"), 3);
+    EXPECT_EQ(Files::Read(DataFolder() / "preferences.json.damaged/content"), "kept");
+}
+
 TEST_F(FilesTest, ASecondCopyIsRefused) {
     const TemporaryFolder folder;
     const Descriptor firstCopy(folder.Path(), O_RDONLY);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Strings.h"
+
 using namespace engine;
 
 TEST(NumbersTest, ConversionsAreDefinedForEveryInput) {
@@ -12,6 +14,13 @@ TEST(NumbersTest, ConversionsAreDefinedForEveryInput) {
     EXPECT_EQ(RoundToInt(2.5), 2);
     EXPECT_EQ(RoundToInt(3.5), 4);
     EXPECT_THROW(Divide(1, 0), std::domain_error);
+}
+
+TEST(NumbersTest, OnlyFiniteNumbersAreRead) {
+    EXPECT_EQ(Strings::ParseDouble(" +1.5 "), 1.5);
+    for (const char* text : {"nan", "inf", "-infinity", "1e999", "1.5x", ""}) {
+        EXPECT_FALSE(Strings::ParseDouble(text)) << text;
+    }
 }
 
 TEST(NumbersTest, ShownNumbersRoundHalfAwayFromZero) {

@@ -60,6 +60,20 @@ TEST_F(SceneTest, HooksFollowInheritedActivityAndDestructionWaitsForTheFrameEnd)
     EXPECT_THROW(tracer->IsEnabled(), std::logic_error);
 }
 
+TEST_F(SceneTest, ADeferralHoldsBackOnlyWhatIsAddedBeforeItFinishes) {
+    auto& object = SceneObject::Create("object");
+    DeferredCreation outer;
+    {
+        DeferredCreation inner;
+        object.AddComponent<Tracer>(trace);
+        inner.Finish();
+        object.AddComponent<Tracer>(trace);
+    }
+    EXPECT_THAT(Take(), IsEmpty());
+    outer.Finish();
+    EXPECT_THAT(Take(), ElementsAre("created", "created", "enabled", "enabled"));
+}
+
 TEST_F(SceneTest, AThrowingHookIsAFailureAndTheFrameGoesOn) {
     auto& object = SceneObject::Create("object");
     object.AddComponent<Thrower>();

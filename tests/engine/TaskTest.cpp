@@ -84,6 +84,15 @@ TEST_F(TaskTest, TasksAndListenersNeverTouchADeadOwner) {
     EXPECT_EQ(*count, 11);
 }
 
+TEST_F(TaskTest, AListenerKeepsItsStateBetweenCalls) {
+    int seen = 0;
+    Signal<> signal;
+    signal.Add([&seen, calls = 0]() mutable { seen = ++calls; });
+    signal();
+    signal();
+    EXPECT_EQ(seen, 2);
+}
+
 TEST_F(TaskTest, RoutinesWaitAsAskedAndFollowTheTimeScale) {
     auto& worker = SceneObject::Create("worker").AddComponent<Worker>();
     Clock::SetTimeScale(0.5F);

@@ -116,7 +116,7 @@ TEST_F(LogTest, AReadErrorUploadsNoMadeUpBytes) {
     Files::Write(path, "some lines");
     const Logger& logger = StartComponent();
     fs::remove(path);
-    EXPECT_EQ(logger.LoadLogContent(), "");
+    EXPECT_EQ(logger.LoadLogContent(), std::nullopt);
     EXPECT_EQ(Logged("Load Log Content Catch Exception: "), 1);
     EXPECT_EQ(TakeFailures(), 1);
 }

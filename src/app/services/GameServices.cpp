@@ -1,6 +1,7 @@
 #include "app/services/GameServices.h"
 
 #include "engine/Http.h"
+#include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "framework/client/Framework.h"
 #include "framework/client/log/Logger.h"
@@ -29,6 +30,7 @@ GameServices::GameServices() {
 
 GameServices::~GameServices() {
     engine::Scene::Shutdown();
+    engine::Preferences::Save();
     engine::Http::CancelAll();
     ScreenHost::Install(nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/TypeName.h"
+#include "framework/core/Log.h"
 
 namespace Narvo {
 
@@ -53,9 +54,8 @@ void EventManager::Deliver(const Event& event) {
         if (!event.Name) throw std::invalid_argument("The event has no name");
         if (const auto chain = _eventMap.find(*event.Name); chain != _eventMap.end()) chain->second(event.Args);
     } catch (const std::exception& error) {
-        // A C++ exception carries no stack; its type is the best trace there is.
         engine::Log::Failure(fmt::format("Event: {} Catch Exception: {}, StackTrace: {}", event.Name.value_or(""),
-                                         error.what(), engine::FullTypeName(typeid(error))));
+                                         error.what(), Core::TraceOf(error)));
     }
 }
 

@@ -94,11 +94,7 @@ void InitGoogleSign() {
 
 void GoogleSignLogin() {
     engine::Log::Info("Platform GoogleSignLogin");
-    if (StartGoogleSignIn) {
-        StartGoogleSignIn();
-    } else {
-        engine::Log::Warning("Google sign-in is not available on this device");
-    }
+    engine::Log::Warning("Google sign-in is not available on this device");
 }
 
 }  // namespace Narvo::Platform

@@ -27,13 +27,12 @@ void RequireIDFA();
 int GetIDFAAuthorizationStatus();
 void JumpToIDFASetting();
 
-// The two ends of the Google sign-in, which the services layer sets: what gives the receiver object its component,
-// and what starts a sign-in whose result is sent there.
+// Gives the receiver of sign-in results its component. The services layer sets it.
 inline std::function<void(engine::SceneObject&)> AddSignInReceiver;
-inline std::function<void()> StartGoogleSignIn;
 
 // Creates the receiver object, once.
 void InitGoogleSign();
+// A desktop has no such sign-in, so this only says so in the log.
 void GoogleSignLogin();
 
 }  // namespace Narvo::Platform

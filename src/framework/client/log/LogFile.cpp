@@ -79,12 +79,13 @@ void LogFile::Rotate(const std::string& backupPath) {
     }
 }
 
-std::string LogFile::ReadTail(const std::string& path, std::int64_t limit) {
+std::optional<std::string> LogFile::ReadTail(const std::string& path, std::int64_t limit) {
     std::string tail;
     try {
         AppendTail(path, limit, tail);
     } catch (const std::exception& error) {
         engine::Log::Failure(fmt::format("Load Log Content Catch Exception: {}", error.what()));
+        if (tail.empty()) return std::nullopt;
     }
     return tail;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
@@ -29,8 +30,9 @@ public:
     // Puts the file in place of the backup and starts an empty one.
     void Rotate(const std::string& backupPath);
 
-    // The last bytes of any file, at most `limit`. A failure is logged and gives only what was read before it.
-    static std::string ReadTail(const std::string& path, std::int64_t limit);
+    // The last bytes of any file, at most `limit`. A failure is logged and gives the bytes read before it, or nothing
+    // when there are none.
+    static std::optional<std::string> ReadTail(const std::string& path, std::int64_t limit);
 
 private:
     explicit LogFile(std::string path);

@@ -48,10 +48,11 @@ engine::Task<> LogService::UploadLog() {
 
 std::optional<std::string> LogService::LoadUploadLogContent() const {
     if (!File()) return std::nullopt;
-    const std::string current = LogFile::ReadTail(GetLogPath(), _uploadMaxSize);
-    const std::int64_t room = _uploadMaxSize - std::ssize(current);
+    const auto current = LogFile::ReadTail(GetLogPath(), _uploadMaxSize);
+    if (!current) return std::nullopt;
+    const std::int64_t room = _uploadMaxSize - std::ssize(*current);
     if (room <= 0 || !Core::FileUtils::IsFileExist(GetBackupLogPath())) return current;
-    return LogFile::ReadTail(GetBackupLogPath(), room) + current;
+    return LogFile::ReadTail(GetBackupLogPath(), room).value_or("") + *current;
 }
 
 std::string LogService::GetUploadUrl() const {
