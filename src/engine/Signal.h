@@ -19,8 +19,8 @@ template <class... Args>
 class Listener {
 public:
     template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method> Listener(T* object, Method method)
-        : _object(object), _owner(Owner::Of(*object)) {
+        requires std::is_member_function_pointer_v<Method>
+    Listener(T* object, Method method) : _object(object), _owner(Owner::Of(*object)) {
         Identify(method);
         _call = std::make_shared<Call>([object, method]([[maybe_unused]] Args... args) {
             if constexpr (std::is_invocable_v<Method, T*, Args...>) {
@@ -32,7 +32,8 @@ public:
     }
 
     template <class F>
-    requires(!std::same_as<F, Listener> && (std::invocable<F&, Args...> || std::invocable<F&>)) Listener(F function) {
+        requires(!std::same_as<F, Listener> && (std::invocable<F&, Args...> || std::invocable<F&>))
+    Listener(F function) {
         if constexpr (std::is_pointer_v<F>) {
             Identify(function);
         } else {
@@ -48,7 +49,8 @@ public:
     }
 
     template <class T, class F>
-    requires(!std::is_member_function_pointer_v<F>) Listener(T* object, F function) : Listener(std::move(function)) {
+        requires(!std::is_member_function_pointer_v<F>)
+    Listener(T* object, F function) : Listener(std::move(function)) {
         _object = object;
         _owner = Owner::Of(*object);
     }
