@@ -89,7 +89,7 @@ TEST_F(ContractsTest, ARaiseIsPutInWordsAndItsAnswerShowsOneOutcome) {
     EXPECT_EQ(SalaryAskUI::GetUserPerformanceText(8), "<color=#20e825>Steady</color>");
     EXPECT_EQ(SalaryAskUI::GetUserPerformanceText(8.5), "<color=#20e825>Good</color>");
     EXPECT_EQ(SalaryAskUI::GetUserPerformanceText(9), "<color=#20d3e8>Excellent</color>");
-    for (const auto& [chance, word] : {std::pair{79, "Fair"}, {80, "High"}, {99, "High"}, {100, "Very high"}}) {
+    for (const auto& [chance, word] : {std::pair{79, "Uncertain"}, {80, "High"}, {99, "High"}, {100, "Very high"}}) {
         EXPECT_EQ(SalaryAskUI::GetUserSuccessRatioText(chance), word);
     }
 

@@ -106,6 +106,16 @@ TEST_F(ProfileTest, TheScheduleOpensAtTheLastGamePlayedAndEmptiesWithItsFixtures
     EXPECT_EQ(TextAt("DateText"), "");
 }
 
+TEST_F(ProfileTest, TheScheduleOfALeagueJoinedInMidSeasonOpensAtThePresent) {
+    EnterCareer("date 2023/05/20, league 2001, advances 2");
+    Open("ClubUI");
+    const auto rows = Part<MatchInfoListAdapter>("ClubUI", "matchList").Visible<MatchInfoViewsHolder>();
+    const auto course = *User::Instance().ClubManager->Club->GetSeasonCourse();
+    ASSERT_EQ(course.front()->State, BattleState::INIT);
+    EXPECT_EQ(course.at(rows.at(0)->ItemIndex())->State, BattleState::BATTLE_END);
+    EXPECT_EQ(course.at(rows.at(1)->ItemIndex())->State, BattleState::INIT);
+}
+
 TEST_F(ProfileTest, TheRosterIsTheNewClubsAfterATransfer) {
     EnterCareer("name <b>Ty</b>");
     const auto clubs = User::Instance().ClubManager;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/career/GameTime.h"
 #include "game/competition/calendar/BattleMiniData.h"
 #include "game/config/TimeStamp.h"
 #include "ui/widgets/common/ClubIcon.h"
@@ -31,7 +32,10 @@ void MatchInfoListAdapter::SetData(Fixtures fixtures) {
 
 void MatchInfoListAdapter::ScrollToLastPlayed() {
     if (!IsInitialized() || Data().empty()) return;
-    const auto next = std::ranges::find(Data(), BattleState::INIT, &BattleMiniData::State);
+    // The games from before the player came to the league stay unplayed for good.
+    const auto next = std::ranges::find_if(Data(), [](const Item& fixture) {
+        return fixture->State == BattleState::INIT && fixture->Time >= GameTime::NowTime;
+    });
     const auto played = next == Data().end() ? 0 : static_cast<int>(next - Data().begin());
     ScrollTo(std::max(played - 1, 0));
 }
