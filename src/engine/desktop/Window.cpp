@@ -67,7 +67,17 @@ PixelSize SizeForDisplay() {
 }
 
 void QuitOnSignals() {
-    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { Application::Quit(); });
+    const auto quit = [](int) { Application::Quit(); };
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, quit);
+    // The terminal that started the game has been closed. Under nohup, that is no reason to stop.
+    if (std::signal(SIGHUP, quit) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
+// A fast mouse reports dozens of moves a frame, and each would be tested against the whole scene.
+bool IsOvertakenMove(const SDL_Event& event) {
+    SDL_Event next;
+    return event.type == SDL_MOUSEMOTION &&
+           SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_MOUSEMOTION;
 }
 
 }  // namespace
@@ -98,6 +108,7 @@ public:
 
     void DeliverEvents() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (IsOvertakenMove(event)) continue;
             if (event.type == SDL_RENDER_DEVICE_RESET) _texture.reset();
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) _exposed = true;
             Log::Guard([&] { DeliverEvent(event, Letterbox(_renderer.Size()), PixelsPerPoint()); });

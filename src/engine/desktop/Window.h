@@ -17,7 +17,7 @@ public:
 
     void SetIcon(std::string_view spriteName);
 
-    // Runs frames until the window is closed, SIGINT or SIGTERM arrives, or the game asks to quit.
+    // Runs frames until the window is closed, SIGINT, SIGTERM or SIGHUP arrives, or the game asks to quit.
     void Run();
     // Passes on the input, runs one frame and shows what has changed.
     void RunFrame();

@@ -8,7 +8,9 @@
 #include "engine/Application.h"
 #include "engine/Numbers.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/drawing/DisplayList.h"
 #include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/ScrollView.h"
 
 namespace engine {
 namespace {
@@ -34,6 +36,19 @@ void DeliverKey(const SDL_KeyboardEvent& event) {
     for (const auto& [known, key] : EditingKeys) {
         if (known == code) Input::PressKey(key);
     }
+}
+
+bool ScrollsSidewaysAt(Vec2 point) {
+    const auto hit = DisplayList::Capture().HitAt(point);
+    const auto view = hit.Target ? hit.Target->GetObject().GetComponentInParent<ScrollView>() : nullptr;
+    return view && view->IsHorizontal();
+}
+
+void DeliverWheel(const SDL_MouseWheelEvent& event, Vec2 point) {
+    // Fingers on a touchpad drift sideways, which must not shake an upright list.
+    const float sideways = event.preciseX != 0 && ScrollsSidewaysAt(point) ? event.preciseX : 0;
+    Input::Scroll(point, (sideways - event.preciseY) * WheelStep);
+    Input::MovePointer(point);  // another row lies under it now
 }
 
 void DeliverWindowChange(const SDL_WindowEvent& event) {
@@ -64,10 +79,7 @@ void DeliverEvent(const SDL_Event& event, const Letterbox& box, float pixelsPerP
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Input::ReleasePointer(at(event.button.x, event.button.y));
             break;
-        case SDL_MOUSEWHEEL:
-            Input::Scroll(at(event.wheel.mouseX, event.wheel.mouseY),
-                          (event.wheel.preciseX - event.wheel.preciseY) * WheelStep);
-            break;
+        case SDL_MOUSEWHEEL: DeliverWheel(event.wheel, at(event.wheel.mouseX, event.wheel.mouseY)); break;
         case SDL_KEYDOWN: DeliverKey(event.key); break;
         case SDL_TEXTINPUT: Input::Type(event.text.text); break;
         case SDL_TEXTEDITING: Input::Compose(event.edit.text); break;

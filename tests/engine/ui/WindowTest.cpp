@@ -18,20 +18,22 @@ class WindowTest : public EngineTest {
 protected:
     WindowTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
 
+    static constexpr PixelSize Size{1000, 640};
+
     static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+    static SDL_Point PixelOf(const Widget& widget) {
+        const Vec2 pixel = Letterbox(Size).ToPixel(ScreenFromWorld.Apply(widget.GetRect().WorldPosition()));
+        return {static_cast<int>(pixel.X), static_cast<int>(pixel.Y)};
+    }
 };
 
 TEST_F(WindowTest, EventsReachTheWidgetsThroughTheLetterbox) {
-    constexpr PixelSize Size{1000, 640};
     Window window(Size);
     auto& page = Gallery::Open();
     window.RunFrame();
-    const auto pixelOf = [&](const Widget& widget) {
-        const Vec2 pixel = Letterbox(Size).ToPixel(ScreenFromWorld.Apply(widget.GetRect().WorldPosition()));
-        return SDL_Point{static_cast<int>(pixel.X), static_cast<int>(pixel.Y)};
-    };
 
-    const SDL_Point field = pixelOf(*page.nameField);
+    const SDL_Point field = PixelOf(*page.nameField);
     for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
         Push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = field.x, .y = field.y}});
     }
@@ -40,7 +42,7 @@ TEST_F(WindowTest, EventsReachTheWidgetsThroughTheLetterbox) {
     Push({.text = {.type = SDL_TEXTINPUT, .text = "Teoo"}});
     Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}});
     Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}});
-    const SDL_Point list = pixelOf(*page.list);
+    const SDL_Point list = PixelOf(*page.list);
     Push({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1, .mouseX = list.x, .mouseY = list.y}});
     Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
     Push({.type = SDL_QUIT});
@@ -51,11 +53,51 @@ TEST_F(WindowTest, EventsReachTheWidgetsThroughTheLetterbox) {
     EXPECT_FALSE(Application::HasFocus());
 }
 
-TEST_F(WindowTest, ASignalEndsTheLoopInGoodOrder) {
+TEST_F(WindowTest, ASidewaysSwipeMovesOnlyAViewThatRunsSideways) {
+    Window window(Size);
+    for (const bool horizontal : {false, true}) {
+        auto& view = ScrollView::AddTo(Rect::Create("View", nullptr).GetObject(), horizontal);
+        Rect::Create("Item", &view.Content().GetObject()).SetSize({3000, 3000});
+        const SDL_Point middle = PixelOf(view);
+        Push({.wheel = {.type = SDL_MOUSEWHEEL, .preciseX = 1, .mouseX = middle.x, .mouseY = middle.y}});
+        window.RunFrame();
+        EXPECT_EQ(view.Offset() > 0, horizontal);
+    }
+}
+
+TEST_F(WindowTest, OfABurstOfMovesOnlyTheLastIsFollowed) {
+    Window window(Size);
+    auto& page = Gallery::Open();
+    window.RunFrame();
+    int steps = 0;
+    page.list->OnScrolled.Add([&] { ++steps; });
+
+    const SDL_Point start = PixelOf(*page.list);
+    Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = start.x, .y = start.y}});
+    for (int up = 1; up <= 50; ++up) Push({.motion = {.type = SDL_MOUSEMOTION, .x = start.x, .y = start.y - up}});
+    window.RunFrame();
+
+    EXPECT_NEAR(page.list->Offset(), 50 / Letterbox(Size).Scale, 0.01);
+    EXPECT_EQ(steps, 1);
+}
+
+class WindowSignalTest : public WindowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WindowSignalTest, EndsTheLoopInGoodOrder) {
+    std::signal(GetParam(), SIG_DFL);
     Window window;
-    FrameLoop::Post([] { std::raise(SIGINT); });
+    FrameLoop::Post([] { std::raise(GetParam()); });
     window.Run();
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, WindowSignalTest, testing::Values(SIGINT, SIGTERM, SIGHUP));
+
+TEST_F(WindowTest, AGameStartedUnderNohupOutlivesItsTerminal) {
+    std::signal(SIGHUP, SIG_IGN);
+    const Window window;
+    std::raise(SIGHUP);
+    EXPECT_FALSE(Application::IsQuitRequested());
 }
 
 }  // namespace
