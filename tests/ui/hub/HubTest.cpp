@@ -7,6 +7,7 @@
 #include "game/career/messages/FunctionMessages.h"
 #include "game/career/messages/TextMessages.h"
 #include "game/career/messages/UserMessageManager.h"
+#include "game/career/messages/WorldMessages.h"
 #include "game/career/player/UserModel.h"
 #include "game/career/training/UserTrainManager.h"
 #include "game/competition/calendar/TimeManager.h"
@@ -183,6 +184,18 @@ TEST_F(HubTest, OnlyNewMessagesInViewSpendTheirEntrance) {
     EXPECT_EQ(TextAt("Item0/Text"), "");
     Post("NewMessageAnimation");
     EXPECT_EQ(TextAt("Item0/Text"), "News");
+}
+
+TEST_F(HubTest, TagsInTheNameShowAsTypedInTheNews) {
+    EnterHub();
+    const std::string name = "<size=90>Al</size>";
+    User::Instance().SetName(name);
+    const auto news = std::make_shared<ConfigWorldMessage>("Meet {username}");
+    Narvo::EventManager::Instance().Dispatch("NewWorldMessage", std::shared_ptr<IMessage>(news));
+    Inbox().Add<UserGameEventMessage>("Well played, " + name);
+    Post("RefreshMessage");
+    EXPECT_EQ(TextAt("worldMessageText"), "Meet " + name);
+    EXPECT_EQ(TextAt("Item0/Text"), "Well played, " + name);
 }
 
 TEST_F(HubTest, AFreeAgentHasEveryTabButTheClub) {

@@ -1,7 +1,5 @@
 #include "ui/shell/developer/GMReviewUI.h"
 
-#include <iterator>
-
 #include "framework/client/settings/Settings.h"
 #include "game/career/GameManager.h"
 #include "game/career/GameTime.h"
@@ -10,19 +8,16 @@
 #include "game/competition/leagues/LeagueManager.h"
 #include "game/config/ConfigManger.h"
 #include "game/config/ErrorTips.h"
+#include "game/config/GameConst.h"
 #include "game/config/tables/ClubConfig.h"
 #include "game/save/RecordManager.h"
-#include "game/save/SaveConst.h"
+#include "game/save/SaveSlots.h"
 #include "game/save/records/UserMiniSaveData.h"
 
 namespace {
 
-constexpr int DataVersion = 202311;
-
 bool HasFreeSlot() {
-    auto& records = RecordManager::Instance();
-    return records.AreSettingsLoaded() &&
-           std::ssize(records.GetRecords()) < SaveConst::InitialSaveCount + records.GetUnlockedCount();
+    return RecordManager::Instance().AreSettingsLoaded() && SaveSlots::HasFree();
 }
 
 int LeagueOfCurrentSlot() {
@@ -64,11 +59,12 @@ void GMReviewUI::OnOk() {
     }
     // A second tap while the tables load would take a second slot.
     okBtn->SetInteractable(false);
-    GameManager::Instance().StartLoadSpecificRoutine(DataVersion, [self = engine::Handle<GMReviewUI>(this)] {
-        SaveRetiredCareer();
-        Narvo::EventManager::Instance().Dispatch("PrivacyConfirm");
-        self->OnSuccess();
-    });
+    GameManager::Instance().StartLoadSpecificRoutine(GameConst::NEW_CONFIG_VER,
+                                                     [self = engine::Handle<GMReviewUI>(this)] {
+                                                         SaveRetiredCareer();
+                                                         Narvo::EventManager::Instance().Dispatch("PrivacyConfirm");
+                                                         self->OnSuccess();
+                                                     });
 }
 
 void GMReviewUI::OnSuccess() {

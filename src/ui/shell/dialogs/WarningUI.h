@@ -6,10 +6,9 @@
 // A notice that is read and dismissed.
 class WarningUI : public GamePanel<WarningUIProperties> {
 private:
-    void AddListeners() override {
-        OnTap(
-            confirmBtn, [this] { Hide(); }, SoundId::START_BTN);
-    }
+    void AddListeners() override { OnTap(confirmBtn, {this, &WarningUI::OnConfirm}, SoundId::START_BTN); }
+
+    void OnConfirm() { Hide(); }
 
     engine::Bound<engine::Button> confirmBtn{this, "confirmBtn"};
 };

@@ -14,6 +14,8 @@
 #include "game/config/ErrorTips.h"
 #include "game/config/GameConst.h"
 #include "game/save/RecordManager.h"
+#include "game/save/SaveConst.h"
+#include "game/save/SaveSlots.h"
 #include "game/save/TutorialManager.h"
 #include "services/game-layer/analytics/AppEventManager.h"
 #include "services/game-layer/startup/SDKConfig.h"
@@ -28,8 +30,6 @@ using TutorialEnums::TutorialId;
 namespace {
 
 constexpr int SecondsBetweenAdvances = 2;
-constexpr int FreeSlots = 3;
-constexpr int MostSlots = 25;
 constexpr int RetirementStageId = 99999;
 
 bool ArePlayoffsOn() {
@@ -141,11 +141,9 @@ void MainUI::OnRetire() {
 
 void MainUI::OnReborn() {
     Log::Info("点击了 转生 按钮");
-    auto& records = RecordManager::Instance();
-    const auto careers = std::ssize(records.GetRecords());
-    if (careers < records.GetUnlockedCount() + FreeSlots) {
+    if (SaveSlots::HasFree()) {
         OnRebornCreate();
-    } else if (careers >= MostSlots) {
+    } else if (std::ssize(RecordManager::Instance().GetRecords()) >= SaveConst::MaxSaveCount) {
         ErrorTips::Show("球员角色空位不足!");
     } else {
         OnRebornReward();

@@ -4,13 +4,15 @@
 
 // Asks for a legal name and an identity number, for the real-name check. Cancelling quits the game.
 class RealnameVerifyUI : public GamePanel<> {
+public:
+    void OnConfirm();
+    void OnCancel();
+
 private:
     void AddListeners() override;
     void OnPropertiesSet() override;
 
-    void OnConfirm();
     void OnResult(const Narvo::EventArgs& args);
-    void OnCancel();
 
     engine::Bound<engine::InputField> nameText{this, "nameText"};
     engine::Bound<engine::InputField> idText{this, "idText"};

@@ -8,7 +8,7 @@
 using namespace engine;
 
 void UserPrivacyDetailUI::AddListeners() {
-    CloseOnTap(closeBtn);
+    OnTap(closeBtn, {this, &UserPrivacyDetailUI::OnClose});
 }
 
 void UserPrivacyDetailUI::OnPropertiesSet() {

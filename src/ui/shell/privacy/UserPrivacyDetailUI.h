@@ -8,6 +8,9 @@
 
 // Shows the privacy policy, the terms of use or the age notice.
 class UserPrivacyDetailUI : public GamePanel<UserPrivacyProperties> {
+public:
+    void OnClose() { Close(); }
+
 private:
     void AddListeners() override;
     void OnPropertiesSet() override;

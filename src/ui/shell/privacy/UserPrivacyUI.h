@@ -14,14 +14,15 @@ struct UserPrivacyUIProperties : engine::ScreenProperties {
 
 // Asks for consent to the privacy policy and the terms of use. Declining quits the game.
 class UserPrivacyUI : public GamePanel<UserPrivacyUIProperties> {
-private:
-    void AddListeners() override;
-    void OnPropertiesSet() override;
-
+public:
     void OnConfirm();
     static void OnCancel();
     static void OnPrivacyShow();
     static void OnAgreementShow();
+
+private:
+    void AddListeners() override;
+    void OnPropertiesSet() override;
 
     engine::Bound<engine::Button> confirmBtn{this, "confirmBtn"};
     engine::Bound<engine::Button> cancelBtn{this, "cancelBtn"};

@@ -9,6 +9,7 @@
 #include "game/config/ScreenIds.h"
 #include "game/save/RecordManager.h"
 #include "game/save/SaveConst.h"
+#include "game/save/SaveSlots.h"
 #include "game/save/records/UserMiniSaveData.h"
 #include "ui/shell/AudioManager.h"
 #include "ui/shell/account/CreateProperties.h"
@@ -20,10 +21,6 @@ namespace {
 constexpr const char* FilledSlot = "Sprites/Normal/SaveItem1";
 constexpr const char* SelectedSlot = "Sprites/Normal/SaveItem2";
 constexpr const char* EmptySlot = "Sprites/Normal/SaveItem3";
-
-int OpenSlotCount() {
-    return SaveConst::InitialSaveCount + RecordManager::Instance().GetUnlockedCount();
-}
 
 void LeaveForCreation() {
     ClosePanel(ScreenIds::SaveUI);
@@ -63,7 +60,7 @@ void SaveItemViewsHolder::SetSelected(bool selected) {
 }
 
 bool SaveItemViewsHolder::IsLocked() const {
-    return recordId == 0 && ItemIndex() >= OpenSlotCount();
+    return recordId == 0 && ItemIndex() >= SaveSlots::OpenCount();
 }
 
 void SaveItemViewsHolder::OnClick() {
@@ -87,7 +84,7 @@ void SaveListAdapter::SetData() {
     std::stable_partition(slots.begin(), slots.end(), [](const SaveSlot& slot) { return slot.selected; });
 
     // Careers that were copied into the folder may outnumber the slots, and none of them is left out.
-    const int slotCount = std::min(OpenSlotCount() + 1, SaveConst::MaxSaveCount);
+    const int slotCount = std::min(SaveSlots::OpenCount() + 1, SaveConst::MaxSaveCount);
     if (std::ssize(slots) < slotCount) slots.resize(slotCount);
     ResetItems(std::move(slots));
     ScrollTo(0);
