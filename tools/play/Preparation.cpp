@@ -22,6 +22,7 @@
 #include "game/competition/leagues/League.h"
 #include "game/competition/leagues/LeagueManager.h"
 #include "game/competition/leagues/Season.h"
+#include "game/competition/statistics/BattleStatisticsHelper.h"
 #include "game/config/ConfigManger.h"
 #include "game/config/GameConst.h"
 #include "game/config/tables/ClubConfig.h"
@@ -121,6 +122,13 @@ void WinEveryGameSoFar(HeadlessGame&, const Goal&) {
     RecordManager::Instance().SaveRecord();
 }
 
+// Nobody is player of a game that he misses, or a league's MVP without ratings.
+void RuleOutPersonalHonors(HeadlessGame&, const Goal&) {
+    User::Instance().Model->RedCardBanCount = 1;
+    LeagueManager::Instance().GetUserInLeague()->NowSeason->StatisticsHelper->UserPlayerTotalScore = 0;
+    RecordManager::Instance().SaveRecord();
+}
+
 void CopyFolder(const fs::path& from, const fs::path& to) {
     fs::remove_all(to);
     fs::copy(from, to, fs::copy_options::recursive);
@@ -159,6 +167,7 @@ const std::map<std::string, void (*)(HeadlessGame&, const Goal&)> WaysToGoals{
     {"money", [](auto&, auto& goal) { User::Instance().SetMoney(goal.Number()); }},
     {"diamonds", &CreditDiamonds},
     {"injured", [](auto&, auto&) { User::Instance().Model->SetHurt(); }},
+    {"sidelined", &RuleOutPersonalHonors},
     {"released", [](auto&, auto&) { User::Instance().ClubManager->ClearClub(); }},
     {"hp", [](auto&, auto& goal) { User::Instance().SetHP(goal.Number()); }},
 };

@@ -13,6 +13,7 @@
 #include "game/config/ConfigManger.h"
 #include "game/config/Lang.h"
 #include "game/config/LangID.h"
+#include "game/config/MatchConstants.h"
 #include "game/config/tables/GameEventUserChooseConfig.h"
 #include "game/config/tables/GameEventUserConfig.h"
 #include "game/panels/ChainProperties.h"
@@ -43,6 +44,16 @@ TEST_F(LineScoreTest, InningsAddUpAndOnlyTheLastExtraOneDecides) {
             }
         }
     }
+}
+
+TEST_F(LineScoreTest, AnAppearanceIsToldInInnings) {
+    using namespace BattleTime;
+    const auto regular = FakeAllotGoal(5, 3);
+    for (const auto& [time, innings] :
+         {std::pair{0, 0}, {1, 1}, {TOTAL_TIME / 3, 3}, {TOTAL_TIME, 9}, {EXTRA_TIME, 9}}) {
+        EXPECT_EQ(regular.InningsOf(time), innings) << time;
+    }
+    EXPECT_GT(FakeAllotGoal(15, 13).InningsOf(TOTAL_TIME), 9);
 }
 
 TEST(AbilityRowTest, LongNamesBreakAtTheLastSpaceThatFits) {

@@ -56,6 +56,7 @@ TEST_F(PlayoffScreensTest, TheBracketLightsOnlyTheWayOfAWinner) {
     PlaySeries(&BattleSaveData::MLB8To4HistoryList, *clubs[3], 3, *clubs[2], 1);
 
     Open(id, LeagueMLBPlayoffRiseResultUIProperties(1, season.shared_from_this()));
+    EXPECT_EQ(TextAt("TextDate"), "2023/04/01");
     EXPECT_EQ(TextAt("ALDS12/TextScore"), "2 - 1");
     EXPECT_EQ(TextAt("ALDS34/TextScore"), "1 - 3");
     EXPECT_EQ(TextAt("NLDS56/TextScore"), "wait");

@@ -25,7 +25,7 @@ void UserTalksItemViewHolder::UpdateViews(const Item& contract) {
     data = contract;
     const auto club = FindConfig<ClubConfig>(data->ClubId);
     SetClubIcon(clubIcon, club->icon);
-    dateText.SetText(TimeStamp::GetUnixTimeString(data->BeginTime, "yyyy/MM/dd HH:mm:ss"));
+    dateText.SetText(TimeStamp::GetUnixTimeString(data->BeginTime, "yyyy/MM/dd"));
     desText.SetText(Lang::Get(data->langID, {{"ClubName", club->name()}}));
 
     const bool open = data->State == ContractState::INIT;

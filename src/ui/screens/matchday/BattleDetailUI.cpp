@@ -16,7 +16,6 @@
 #include "game/config/HelpTips.h"
 #include "game/config/Lang.h"
 #include "game/config/LangID.h"
-#include "game/config/TimeStamp.h"
 #include "game/save/TutorialManager.h"
 #include "ui/screens/matchday/LineScore.h"
 #include "ui/screens/matchday/PlayerItem.h"
@@ -107,13 +106,14 @@ void BattleDetailUI::OnPropertiesSet() {
     _battle = Properties->battleData;
     PlaySound(ResultSound(_battle->GetUserBattleResult()));
     ShowScoreboard();
-    ShowLineScore();
+    const auto line = FakeAllotGoal(_battle->HomeClub->Goal.GetBattleGoal(), _battle->AwayClub->Goal.GetBattleGoal());
+    ShowLineScore(line);
     ShowTeamFigures();
     SetScroll(*homeScroll, *_battle->HomeClub, true);
     SetScroll(*awayScroll, *_battle->AwayClub, false);
 
     clubPrestigeCaption->SetText(Lang::Get(LangID::ClubPrestigeAddition));
-    if (const auto player = _battle->GetUserPlayer()) SetScores(*player);
+    if (const auto player = _battle->GetUserPlayer()) SetScores(*player, line);
     SetPrestige();
     SetCloseBtn();
     arrow->GetObject().SetActive(false);
@@ -136,7 +136,7 @@ void BattleDetailUI::WhileHiding() {
 void BattleDetailUI::ShowScoreboard() {
     const BattleClubBase& home = *_battle->HomeClub;
     const BattleClubBase& away = *_battle->AwayClub;
-    dateText->SetText(TimeStamp::GetUnixTimeString(GameTime::NowTime, "yyyy/MM/dd"));
+    dateText->SetText(GameTime::GetNowTimeDate());
     audienceText->SetText(Lang::Get(LangID::AudienceText, {{"Count", std::to_string(_battle->GetSpectatorCount())}}));
     homeNameText->SetText(home.Name());
     awayNameText->SetText(away.Name());
@@ -148,9 +148,8 @@ void BattleDetailUI::ShowScoreboard() {
     ShowResult(*awayResult, *awayScoreText, !_battle->GetHomeClubWin());
 }
 
-void BattleDetailUI::ShowLineScore() {
+void BattleDetailUI::ShowLineScore(const BattleResultSetForRound& line) {
     using Line = BattleResultSetForRound;
-    const Line line = FakeAllotGoal(_battle->HomeClub->Goal.GetBattleGoal(), _battle->AwayClub->Goal.GetBattleGoal());
     for (int column = 0; column < Line::Columns; ++column) {
         const std::string cell = fmt::format("Text ({})", column + 1);
         const int home = line.HomeList.at(column);
@@ -186,11 +185,11 @@ void BattleDetailUI::SetScroll(ScrollView& view, BattleClubBase& side, bool isHo
     view.ScrollToStart();
 }
 
-void BattleDetailUI::SetScores(const BattlePlayer& player) {
+void BattleDetailUI::SetScores(const BattlePlayer& player, const BattleResultSetForRound& line) {
     ratingText->SetText(player.GetScoreString());
     mvpText->SetText(Lang::Get(player.mvp ? LangID::Yes : LangID::No));
     mvpText->SetColor(Theme::GetColor(player.mvp ? "amber" : "muted"));
-    minutesText->SetText(fmt::format("{}'", player.GetBattleTime()));
+    inningsText->SetNumber(line.InningsOf(player.GetBattleTime()));
     const double earned = static_cast<double>(GameConst::ASSIGNED_EXP_COUNT) * User::Instance().AssignedExp();
     baseExpText->SetNumber(FloorToInt(earned / (LeagueFactor(*_battle) * ClubFactor())));
 }

@@ -9,6 +9,7 @@
 
 class BattleClubBase;
 class BattlePlayer;
+struct BattleResultSetForRound;
 
 // The box score of the user's game, with what he earned in it. The first panel of the match-end chain.
 class BattleDetailUI : public GamePanel<BattleDetailProperties> {
@@ -23,12 +24,12 @@ private:
 
     // The game.
     void ShowScoreboard();
-    void ShowLineScore();
+    void ShowLineScore(const BattleResultSetForRound& line);
     void ShowTeamFigures();
     void SetScroll(engine::ScrollView& view, BattleClubBase& side, bool isHome);
 
     // The user's part in it.
-    void SetScores(const BattlePlayer& player);
+    void SetScores(const BattlePlayer& player, const BattleResultSetForRound& line);
     void SetPrestige();
     void SetCloseBtn();
     std::string GetBenchReason() const;
@@ -73,7 +74,7 @@ private:
     engine::Bound<engine::Text> closeBtnText{this, "closeBtnText"};
     engine::Bound<engine::Text> ratingText{this, "ratingText"};
     engine::Bound<engine::Text> mvpText{this, "mvpText"};
-    engine::Bound<engine::Text> minutesText{this, "minutesText"};
+    engine::Bound<engine::Text> inningsText{this, "inningsText"};
     engine::Bound<engine::Text> baseExpText{this, "baseExpText"};
     engine::Bound<engine::Text> leaguePrestigeText{this, "leaguePrestigeText"};
     engine::Bound<engine::Text> clubPrestigeCaption{this, "clubPrestigeCaption"};

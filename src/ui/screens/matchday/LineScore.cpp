@@ -5,6 +5,8 @@
 #include <fmt/ranges.h>
 
 #include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "game/config/MatchConstants.h"
 #include "game/config/XShake.h"
 
 using namespace engine;
@@ -46,6 +48,12 @@ int Sum(const Line::Innings& innings) {
 }
 
 }  // namespace
+
+int BattleResultSetForRound::InningsOf(int battleTime) const {
+    if (battleTime <= 0) return 0;
+    const int innings = Columns - static_cast<int>(std::ranges::count(HomeList, NotPlayed));
+    return std::clamp(RoundToInt(static_cast<double>(battleTime * innings) / BattleTime::TOTAL_TIME), 1, innings);
+}
 
 BattleResultSetForRound FakeAllotGoal(int homeRuns, int awayRuns) {
     const bool extras = homeRuns > RunsBeforeExtras && awayRuns > RunsBeforeExtras;

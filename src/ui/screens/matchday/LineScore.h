@@ -11,6 +11,9 @@ struct BattleResultSetForRound {
 
     Innings HomeList{};
     Innings AwayList{};
+
+    // The match engine measures an appearance by a clock. This is the same share of the innings, and at least one.
+    int InningsOf(int battleTime) const;
 };
 
 // The match engine knows only the totals, so the innings are made up, differently at every call.

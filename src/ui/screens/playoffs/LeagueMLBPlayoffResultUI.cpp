@@ -11,7 +11,6 @@
 #include "game/competition/match/PlayerBattle.h"
 #include "game/competition/match/PlayerBattleClub.h"
 #include "game/config/GameConst.h"
-#include "game/config/TimeStamp.h"
 #include "ui/widgets/common/ClubIcon.h"
 
 using namespace engine;
@@ -26,8 +25,8 @@ constexpr int FirstRoundGames = 5;
 void LeagueMLBPlayoffResultUI::OnPropertiesSet() {
     PlaySound(SoundId::ROUND_RESULT_LIST);
     InitView();
-    TextDate->SetText(TimeStamp::GetUnixTimeString(GameTime::NowTime, "yyyy/MM/dd HH:mm:ss"));
-    TextLeagueSeason->SetText(TimeStamp::GetUnixTimeString(GameTime::NowTime, "yyyy"));
+    TextDate->SetText(GameTime::GetNowTimeDate());
+    TextLeagueSeason->SetNumber(GameTime::GetYearInt());
     ShowSeriesName();
 
     const PlayerBattle& battle = *Properties->battleData;

@@ -16,7 +16,6 @@
 #include "game/competition/leagues/Season.h"
 #include "game/config/Lang.h"
 #include "game/config/LangID.h"
-#include "game/config/TimeStamp.h"
 #include "ui/widgets/common/ClubIcon.h"
 
 using namespace engine;
@@ -59,7 +58,7 @@ void Bracket::OnPropertiesSet() {
     AwardBg->SetColor(Color::Black.WithAlpha(0.8f));
     InitCurView();
     SetChampionView();
-    TextDate->SetText(TimeStamp::GetUnixTimeString(GameTime::NowTime, "yyyy/MM/dd HH:mm:ss"));
+    TextDate->SetText(GameTime::GetNowTimeDate());
     const auto league = LeagueManager::Instance().GetUserInLeague();
     TextLeagueName->SetText(league ? league->GetName() : "");
     SetTop8ClubView();
