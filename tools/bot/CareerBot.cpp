@@ -17,14 +17,15 @@ constexpr int MostStepsToNextDate = 400;
 // After so many taps on one panel the usual button evidently leads nowhere.
 constexpr int StubbornTaps = 25;
 constexpr int MostScrolls = 6;
+constexpr int MostResponses = 6;
 
 constexpr std::string_view Leagues[] = {"Sandlot League", "Railway League", "Lantern League", "Crown League"};
 
 // The panels whose answer is always the same button.
 const std::map<std::string, std::string_view> FixedAnswers{
-    {"LoadingUI", "playBtn_en"},     {"SaveUI", "enterBtn"},        {"PowerRecoveryUI", "freeBtn"},
-    {"TreatmentUI", "freeBtn"},      {"SeasonCdUI", "freeSkipBtn"}, {"HonorGetUI", "DiamondBtn"},
-    {"UserPrivacyUI", "confirmBtn"},
+    {"LoadingUI", "playBtn_en"},     {"SaveUI", "enterBtn"},          {"PowerRecoveryUI", "freeBtn"},
+    {"TreatmentUI", "freeBtn"},      {"SeasonCdUI", "freeSkipBtn"},   {"HonorGetUI", "DiamondBtn"},
+    {"UserPrivacyUI", "confirmBtn"}, {"LosAngeles4amUI", "noAdvBtn"},
 };
 
 std::vector<View::Button> ButtonsSaying(const View& view, std::string_view label) {
@@ -82,7 +83,9 @@ bool CareerBot::AtHub(const View& view) {
     if (RunErrand(view)) return true;
     if (!view.Shows("MainUI")) return TapFirst(view, {"mainBtn"});
 
-    if (TapFirst(view, {"treatBtn", "powerBtn"}) || TapAny(ButtonsSaying(view, "Respond"))) return true;
+    if (TapFirst(view, {"treatBtn", "powerBtn"})) return true;
+    if (++_responses <= MostResponses && TapAny(ButtonsSaying(view, "Respond"))) return true;
+    _responses = 0;
     if (view.Find("rebornBtn")) _hasRetired = true;
     return TapFirst(view, {"nextMatchBtn", "nextWeekBtn", "retireBtn", "rebornBtn"});
 }

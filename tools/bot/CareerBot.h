@@ -17,6 +17,8 @@ public:
 
     // Plays until the hub shows another date than it did at first, and returns that. Throws when there is no way there.
     std::string PlayToNextDate();
+    // Does the one next thing on this screen.
+    void Step(const View& view);
 
     // The highest league signed for, from 0; and whether it has retired a player.
     int BestLeague() const { return _bestLeague; }
@@ -24,7 +26,6 @@ public:
     static constexpr int TopLeague = 3;
 
 private:
-    void Step(const View& view);
     // Each answers one panel, and returns whether it has tapped.
     bool AtHub(const View& view);
     bool AtTraining(const View& view);
@@ -50,6 +51,8 @@ private:
     // Taps since another panel came to the front.
     int _tapsHere = 0;
     std::string _front;
+    // Messages of the feed answered since the last advance.
+    int _responses = 0;
     int _league = 0;
     int _bestLeague = 0;
     bool _hasRetired = false;

@@ -1,7 +1,5 @@
 #include "bot/RandomBot.h"
 
-#include "bot/CareerBot.h"
-
 using namespace engine;
 
 namespace {
@@ -9,6 +7,7 @@ namespace {
 constexpr PixelSize Window;
 constexpr int TapsBetweenProofs = 150;
 
+// Each begins a new word: one as long as a whole name may fairly end in an ellipsis.
 constexpr const char* Typings[] = {
     "Jo",         " ",     "0",        "-1",        "Maximiliano Featherstone", "<b>Ty</b> {name}",
     "%s \"\\,;'", "../..", "山田太郎", "Zoë Ñandú",
@@ -24,13 +23,19 @@ void RandomBot::Play(int taps) {
             _seat.Note("is there a way on?");
             CareerBot(_seat, _chance.Next()).PlayToNextDate();
         }
+        // Without some sensible moves in between, a run would hardly get through a week.
+        while (OneIn(3)) {
+            _guide.Step(_seat.Look());
+            Pause();
+        }
         if (OneIn(12)) {
             const int x = _chance.Range(0, Window.Width);
             const int y = _chance.Range(0, Window.Height);
             _seat.Scroll(x, y, _chance.Range(-1500, 2500));
         }
         TapSomething(_seat.Look());
-        if (_last.Path.ends_with("Field") || _last.Path.ends_with("InputText")) _seat.Type(AnyOf(Typings));
+        if (_last.Path.ends_with("Field") || _last.Path.ends_with("InputText"))
+            _seat.Type(std::string(" ") + AnyOf(Typings));
         Pause();
     }
 }
@@ -47,11 +52,8 @@ void RandomBot::TapSomething(const View& view) {
     _seat.Tap({std::string(Mark) + _last.Path, _last.X, _last.Y});
 }
 
-// The less tapped of two, which leads into the corners of the game; and the calendar's button often enough to get on.
+// The less tapped of two, which leads into the corners of the game.
 View::Button RandomBot::ChooseButton(const View& view) {
-    for (const char* onward : {"nextMatchBtn", "nextWeekBtn"}) {
-        if (const auto button = view.Find(onward); button && OneIn(4)) return *button;
-    }
     const auto& first = AnyOf(view.Buttons);
     const auto& second = AnyOf(view.Buttons);
     const auto& chosen = _tapsByPath[first.Path] <= _tapsByPath[second.Path] ? first : second;

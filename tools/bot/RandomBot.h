@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "bot/Seat.h"
+#include "bot/CareerBot.h"
 #include "engine/Random.h"
 
 // Taps, types and scrolls without sense or patience. Now and then it lets the career bot show that there is still a way
@@ -14,7 +14,7 @@ public:
     // What the journal says beside each of its taps, which tells them from the career bot's.
     static constexpr std::string_view Mark = "at random: ";
 
-    RandomBot(Seat& seat, std::uint64_t seed) : _seat(seat), _chance(seed) {}
+    RandomBot(Seat& seat, std::uint64_t seed) : _seat(seat), _chance(seed), _guide(seat, _chance.Next()) {}
 
     void Play(int taps);
 
@@ -27,6 +27,7 @@ private:
 
     Seat& _seat;
     engine::RandomSource _chance;
+    CareerBot _guide;
     View::Button _last;
     std::map<std::string, int> _tapsByPath;
 };

@@ -25,7 +25,7 @@ constexpr unsigned LongestCommandSeconds = 120;
 
 }  // namespace
 
-Seat::Seat(const std::filesystem::path& journal) : _journal(journal, std::ios::app) {
+Seat::Seat(const std::filesystem::path& journal, bool draws) : _journal(journal, std::ios::app), _driver({}, draws) {
     Note("the game starts");
     _driver.RunFrame();
 }

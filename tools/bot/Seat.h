@@ -17,7 +17,7 @@ public:
     struct GameQuit {};
 
     // Starts the game on the open data folder.
-    explicit Seat(const std::filesystem::path& journal);
+    Seat(const std::filesystem::path& journal, bool draws);
 
     // Throws when a failure has been logged, a text is unfinished or stays clipped, or no button comes within reach.
     View Look();

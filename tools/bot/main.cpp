@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int MostTapsInASession = 1000;
+constexpr int MostTapsInASession = 400;
 constexpr int SecondsBetweenSessions = 6 * 60 * 60;
 constexpr int HeirsAdvances = 10;
 constexpr std::size_t JournalLinesShown = 40;
@@ -39,6 +39,7 @@ struct Options {
     int Taps = 2000;
     std::string Goals;
     fs::path Folder;
+    bool Draws = false;
 
     fs::path Journal() const { return Folder / "journal.txt"; }
 };
@@ -63,7 +64,7 @@ double ResidentMegabytes() {
 bool RunSession(const Options& options, const std::function<void(Seat&)>& play) {
     return RunInSubprocess([&] {
         {
-            Seat seat(options.Journal());
+            Seat seat(options.Journal(), options.Draws);
             try {
                 play(seat);
             } catch (const Seat::GameQuit&) {
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--taps", options.Taps, "How often the random bot taps");
     commandLine.add_option("--prepare", options.Goals, "Begin with a career at these goals, as in a play script");
     commandLine.add_option("--keep", options.Folder, "Keep the data, the journal and a picture of a fault here");
+    commandLine.add_flag("--draw", options.Draws, "Draw every frame, as the window does");
     CLI11_PARSE(commandLine, argc, argv);
 
     Log::SetEcho(Log::Echo::Failures);

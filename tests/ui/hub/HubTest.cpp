@@ -259,6 +259,18 @@ TEST_F(HubTest, TheHonorWallReopensOnThePersonalTab) {
             expect "Dynasty")");
 }
 
+TEST_F(HubTest, TakesNoTapInTheFrameAfterALogout) {
+    EnterHub();
+    const auto buttons = Sight::Take().Buttons;
+    const auto shop = std::ranges::find(buttons, "MainUI/Shortcuts/shopBtn", &Sight::Button::Path);
+    ASSERT_NE(shop, buttons.end());
+
+    GameManager::Instance().Logout();
+    Game->Tap(shop->Point);
+    Game->Wait(1);
+    EXPECT_FALSE(Shows("ShopUI"));
+}
+
 TEST_F(HubTest, AHelpTipWithoutARowKeepsTheLastOne) {
     EnterHub();
     for (const int id : {HelpTipsId::BATTLE_DETAIL_PERFOMANCE, 7}) {
