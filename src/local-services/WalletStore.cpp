@@ -8,21 +8,39 @@
 
 namespace {
 
-std::unique_ptr<Database> Open(const std::filesystem::path& file) {
-    // SQLite would take a file that has lost all its content for a new one.
-    if (std::filesystem::is_regular_file(file) && std::filesystem::is_empty(file))
-        throw Database::Damaged("it is empty");
-    // SQLite would make the file readable to everybody.
-    if (!std::filesystem::exists(file)) engine::Files::Write(file, "");
+namespace fs = std::filesystem;
 
-    auto database = std::make_unique<Database>(file);
-    database->CheckIntegrity();
-    Database::Transaction transaction(*database);
-    database->Run("CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, balance INTEGER NOT NULL)");
-    database->Run(
+void CreateTables(Database& database) {
+    Database::Transaction transaction(database);
+    database.Run("CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, balance INTEGER NOT NULL)");
+    database.Run(
         "CREATE TABLE IF NOT EXISTS operations (account TEXT NOT NULL, kind TEXT NOT NULL, id TEXT NOT NULL, "
         "change INTEGER NOT NULL, PRIMARY KEY (account, kind, id))");
     transaction.Commit();
+}
+
+// The file gets its name only when it is complete: a start that is cut short leaves nothing that looks damaged.
+void Create(const fs::path& file) {
+    const auto draft = fs::path(file) += ".new";
+    // SQLite would make the file readable to everybody.
+    engine::Files::Write(draft, "");
+    {
+        Database database(draft);
+        CreateTables(database);
+    }
+    // It would also take an earlier wallet's journal for this one's.
+    fs::remove(fs::path(file) += "-journal");
+    fs::rename(draft, file);
+}
+
+std::unique_ptr<Database> Open(const fs::path& file) {
+    if (!fs::exists(file)) Create(file);
+    // SQLite would take a file that has lost all its content for a new one.
+    if (fs::is_regular_file(file) && fs::is_empty(file)) throw Database::Damaged("it is empty");
+
+    auto database = std::make_unique<Database>(file);
+    database->CheckIntegrity();
+    CreateTables(*database);
     return database;
 }
 

@@ -1,5 +1,8 @@
 #include "app/services/GameServices.h"
 
+#include <filesystem>
+
+#include "engine/Application.h"
 #include "engine/Http.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
@@ -15,12 +18,26 @@
 
 using namespace Narvo;
 
+namespace {
+
+std::unique_ptr<LocalServices> StartLocalServices() {
+    const auto wallet = engine::Application::DataFolder() / LocalServices::WalletFile;
+    const bool hadWallet = std::filesystem::exists(wallet);
+    auto services = LocalServices::StartUnlessHosted();
+    if (const auto damaged = services ? services->DamagedWallet() : std::nullopt) {
+        DamagedWalletNotice::Post(damaged->filename());
+    } else if (!hadWallet && std::filesystem::exists(wallet) && RecordManager::IsMiniRecordsFileExist()) {
+        DamagedWalletNotice::Post("");
+    }
+    return services;
+}
+
+}  // namespace
+
 GameServices::GameServices() {
     Framework::Prepare();
     GameManager::Initialize();
-    _localServices = LocalServices::StartUnlessHosted();
-    if (const auto damaged = _localServices ? _localServices->DamagedWallet() : std::nullopt)
-        DamagedWalletNotice::Post(damaged->filename());
+    _localServices = StartLocalServices();
 
     SDK::GameLink::AccountId = [] { return RecordManager::Instance().GetAccountId(); };
     SDK::GameLink::SetNetworkErrorReason = [](const std::string& reason) { GameManager::NetwordErrorReason = reason; };

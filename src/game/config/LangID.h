@@ -256,6 +256,10 @@ enum LangID : int {
     DamagedCareer = 5275,
     WalletDamagedTitle = 5286,
     WalletDamaged = 5287,
+    WalletMissing = 5288,
+    AchievementsLostTitle = 5289,
+    AchievementsLost = 5290,
+    CareerMissing = 5291,
 
     // Tutorial and retirement
     TutorialLang1_1 = 9001,

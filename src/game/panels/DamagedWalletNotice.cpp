@@ -23,8 +23,9 @@ void DamagedWalletNotice::ShowIfPosted() {
     if (!Preferences::HasKey(NoticeKey)) return;
     using Dialog = SecondaryConfirmationProperties;
     const std::string count = std::to_string(Narvo::Settings::Current().OpeningDiamonds);
-    const std::string text =
-        Lang::Get(LangID::WalletDamaged, {{"Count", count}, {"File", Preferences::GetString(NoticeKey)}});
+    const std::string file = Preferences::GetString(NoticeKey);
+    const std::string text = file.empty() ? Lang::Get(LangID::WalletMissing, {{"Count", count}})
+                                          : Lang::Get(LangID::WalletDamaged, {{"Count", count}, {"File", file}});
     const auto forget = [] { Preferences::DeleteKey(NoticeKey); };
     OpenPanel(ScreenIds::SecondaryConfirmationUI,
               Dialog(LangID::WalletDamagedTitle, text, forget, Dialog::Type::NoCancel));

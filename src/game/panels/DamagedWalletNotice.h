@@ -6,7 +6,7 @@
 // until it has been confirmed.
 namespace DamagedWalletNotice {
 
-// `keptAs` is the name of the damaged file in the data folder.
+// `keptAs` is the name of the damaged file in the data folder; empty when the file was gone altogether.
 void Post(const std::string& keptAs);
 // The texts must be loaded.
 void ShowIfPosted();

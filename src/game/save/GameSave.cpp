@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Files.h"
+#include "engine/Log.h"
 
 using namespace engine;
 
@@ -16,10 +17,13 @@ void GameSave::_init() {
 
 void GameSave::InitFile() {
     dirPath = RecordLogic::MakeDir("");
-    CreateDirectory(dirPath);
-    configPath = "SaveConfig.json";
-    CreateFile(dirPath / configPath);
     externalDirPath = dirPath;
+    configPath = "SaveConfig.json";
+    // A disk that takes nothing is reported by the first save, and must not keep the game from starting.
+    Log::Guard([this] {
+        CreateDirectory(dirPath);
+        CreateFile(dirPath / configPath);
+    });
 }
 
 void GameSave::DeleteFile(const std::string& name) const {

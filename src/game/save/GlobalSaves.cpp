@@ -7,7 +7,11 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "framework/client/EventManager.h"
+#include "framework/client/PanelEvents.h"
 #include "game/career/GameManager.h"
+#include "game/config/LangID.h"
+#include "game/config/ScreenIds.h"
+#include "game/panels/SecondaryConfirmationProperties.h"
 #include "game/save/ReadOrSetAside.h"
 
 using namespace engine;
@@ -35,6 +39,12 @@ void Migrate(SaveConfig& config) {
     config.version = SaveConfig::CURRENT_VERSION;
 }
 
+void TellAchievementsLost() {
+    using Dialog = SecondaryConfirmationProperties;
+    OpenPanel(ScreenIds::SecondaryConfirmationUI,
+              Dialog(LangID::AchievementsLostTitle, LangID::AchievementsLost, nullptr, Dialog::Type::NoCancel));
+}
+
 }  // namespace
 
 void SaveConfigSaver::Save() {
@@ -59,6 +69,8 @@ void GlobalSaves::InitAchievementConfig() {
     if (_achievementConfig) return;
     _achievementConfig = AchievementSaveConfig{};
     SaveAchievement();
+    // The file is written before the first career is, so only a newcomer has none.
+    if (_saveConfig && _saveConfig->recordIndex > 0) TellAchievementsLost();
 }
 
 void GlobalSaves::Unload() {

@@ -9,7 +9,8 @@ namespace Narvo {
 namespace {
 
 std::string OpenRoot(std::string_view kind, std::string root) {
-    FileUtils::CreateDirectory(root);
+    // A read-only disk must not keep the game from starting: there is then nothing to read, and each write throws.
+    engine::Log::Guard([&] { FileUtils::CreateDirectory(root); });
     engine::Log::Info("Init {} Storage Path: {}", kind, root);
     return root;
 }

@@ -21,7 +21,8 @@ std::string LoadOrCreate(const char* file, const std::function<std::string()>& c
         return storage.Load(file).value_or("");
     }
     std::string id = create();
-    storage.Store(file, id);
+    // On a disk that takes nothing, the id serves for this run.
+    engine::Log::Guard([&] { storage.Store(file, id); });
     return id;
 }
 

@@ -10,6 +10,7 @@
 #include "game/config/ScreenIds.h"
 #include "game/panels/NetworkDelayProperties.h"
 #include "game/save/NetworkException.h"
+#include "game/save/RecordManager.h"
 
 using namespace engine;
 
@@ -33,7 +34,8 @@ Task<> Open(int version, CareerOpening::Step open, LangID failureText) {
         co_await LoadTables(version);
         co_await open();
     } catch (const NetworkException&) {
-        GiveUp(LangID::CareerUnreadable);
+        const bool hasFile = RecordManager::HasCareerFile(RecordManager::Instance().RecordId);
+        GiveUp(hasFile ? LangID::CareerUnreadable : LangID::CareerMissing);
     } catch (const std::exception& error) {
         Log::Exception(error);
         GiveUp(failureText);
