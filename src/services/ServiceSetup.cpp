@@ -4,6 +4,7 @@
 #include "framework/client/Platform.h"
 #include "framework/client/log/Logger.h"
 #include "framework/client/modules/Engine.h"
+#include "framework/core/text/StringUtils.h"
 #include "services/adapters/DesktopSdks.h"
 #include "services/adapters/facebook/SDKFacebook.h"
 #include "services/adapters/firebase/SDKFirebase.h"
@@ -76,7 +77,7 @@ void AnswerTheFramework() {
 }
 
 void LogResult(const std::string& step, bool succeeded) {
-    engine::Log::Info(step + (succeeded ? "True" : "False"));
+    engine::Log::Info(step + Core::StringUtils::ToText(succeeded));
 }
 
 }  // namespace

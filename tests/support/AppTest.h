@@ -40,6 +40,12 @@ protected:
         return dynamic_cast<T&>(*UIController::Instance().Frame()->Find(id));
     }
 
+    // The component at that path inside an open panel.
+    template <class T>
+    static T& Part(const std::string& panel, const std::string& path) {
+        return engine::FindChild<T>(Panel<engine::Screen>(panel).GetObject(), path);
+    }
+
     // Runs steps of a play script.
     void Play(const std::string& steps) { Script::Parse(steps).Run(*Game); }
 

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Strings.h"
+#include "framework/core/text/StringUtils.h"
 
 namespace Narvo::Globalization {
 namespace {
@@ -31,7 +32,7 @@ void Globalizer::WhenCreated() {
     const LanguageType type = IsInternationalVersion() ? LanguageType::English : LanguageType::Chinese;
     SetLanguage(type);
     engine::Preferences::SetInt("language", static_cast<int>(type));
-    engine::Log::Info("IsInternationalVersion : {}", IsInternationalVersion() ? "True" : "False");
+    engine::Log::Info("IsInternationalVersion : {}", Core::StringUtils::ToText(IsInternationalVersion()));
 }
 
 void Globalizer::LoadSupportedLanguages() {

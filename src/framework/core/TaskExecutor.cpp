@@ -6,6 +6,7 @@
 
 #include "engine/TypeName.h"
 #include "framework/core/Log.h"
+#include "framework/core/text/StringUtils.h"
 
 namespace Narvo::Core {
 
@@ -17,7 +18,7 @@ engine::Task<bool> TaskExecutor::Run() {
         const std::string name = engine::TypeName(typeid(task));
         Log::Info("[Narvo.Core] Begin Run Task: " + name);
         const bool result = co_await task.Run();
-        Log::Info(fmt::format("[Narvo.Core] Run Task Completed: {}, Result: {}", name, result ? "True" : "False"));
+        Log::Info(fmt::format("[Narvo.Core] Run Task Completed: {}, Result: {}", name, StringUtils::ToText(result)));
         if (!result) {
             Log::Error("[Narvo.Core] Run Task " + name + " Failed");
             co_return false;

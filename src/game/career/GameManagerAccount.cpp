@@ -4,6 +4,7 @@
 #include "framework/client/PanelEvents.h"
 #include "framework/client/settings/Settings.h"
 #include "framework/client/tasks/MainThreadTaskService.h"
+#include "framework/core/text/StringUtils.h"
 #include "game/career/GameManager.h"
 #include "game/career/achievements/AchievementManager.h"
 #include "game/config/Lang.h"
@@ -20,12 +21,9 @@ using namespace engine;
 using namespace Narvo::SDK;
 using AccountType = AccountServiceManager::AccountServiceType;
 using Dialog = SecondaryConfirmationProperties;
+using Narvo::Core::StringUtils::ToText;
 
 namespace {
-
-const char* ToText(bool value) {
-    return value ? "True" : "False";
-}
 
 void LogSignIn(bool succeeded) {
     Log::Info("login{} Result:  {}", ToString(AccountType::GooglePlay), ToText(succeeded));

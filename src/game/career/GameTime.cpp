@@ -22,7 +22,7 @@ void GameTime::NewDay() {
 }
 
 std::string GameTime::GetNowTimeDate() {
-    return TimeStamp::GetUnixTimeString(NowTime, "yyyy/MM/dd");
+    return TimeStamp::GetDayString(NowTime);
 }
 
 int GameTime::GetYearInt() {

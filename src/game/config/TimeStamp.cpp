@@ -44,6 +44,10 @@ std::string GetUnixTimeString(std::int64_t time, std::string_view format) {
     return InCareerZone(time).ToString(format);
 }
 
+std::string GetDayString(std::int64_t time) {
+    return GetUnixTimeString(time, "yyyy/MM/dd");
+}
+
 std::string GetUnitTimeString(std::int64_t time, std::string_view format, std::string_view /*provider*/) {
     return GetUnixTimeString(time, format);
 }

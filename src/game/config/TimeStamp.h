@@ -27,6 +27,8 @@ inline constexpr std::string_view defaultCulture = "zh-CN";
 CareerDate GetDateTime(std::int64_t time);
 std::int64_t DateTimeToTimeStamp(const CareerDate& dateTime);
 std::string GetUnixTimeString(std::int64_t time, std::string_view format);
+// "2023/06/10", as every screen writes a day.
+std::string GetDayString(std::int64_t time);
 // Every culture writes those patterns alike.
 std::string GetUnitTimeString(std::int64_t time, std::string_view format, std::string_view provider = defaultCulture);
 

@@ -2,8 +2,8 @@
 
 #include "game/panels/ChainProperties.h"
 #include "game/save/RecordManager.h"
-#include "services/game-layer/wallet/DiamondServiceManager.h"
 #include "support/AppTest.h"
+#include "ui/widgets/utilities/DiamondPrice.h"
 
 namespace {
 
@@ -18,8 +18,6 @@ protected:
         Game->OpenHub();
     }
 
-    static int Diamonds() { return Narvo::SDK::DiamondServiceManager::Instance().Diamond(); }
-
     void Award(std::vector<int> ids) {
         HonorProperties honors;
         honors.ids = std::move(ids);
@@ -29,7 +27,7 @@ protected:
 };
 
 TEST_F(HonorAwardTest, PaysEachHonorWithinItsCaps) {
-    const int before = Diamonds();
+    const int before = DiamondPrice::Balance();
     Award({CrowdFavorite, CrowdFavorite});
     Look("HonorGetUI");
     Tap("DiamondBtn");
@@ -43,7 +41,7 @@ TEST_F(HonorAwardTest, PaysEachHonorWithinItsCaps) {
     Game->Wait(1);
     EXPECT_FALSE(Shows("HonorGetUI"));
     EXPECT_FALSE(Shows("DiamondGetUI"));
-    EXPECT_EQ(Diamonds(), before + 20);
+    EXPECT_EQ(DiamondPrice::Balance(), before + 20);
     EXPECT_EQ(RecordManager::Instance().GetHonorTotalDiamond(10000 + CrowdFavorite), 20);
 }
 

@@ -19,11 +19,6 @@ namespace {
 
 class ProfileTest : public AppTest {
 protected:
-    template <class T>
-    static T& Part(const std::string& panel, const std::string& path) {
-        return FindChild<T>(Panel<Screen>(panel).GetObject(), path);
-    }
-
     void Reopen(const std::string& id) {
         ClosePanel(id);
         Game->Wait(0.5);

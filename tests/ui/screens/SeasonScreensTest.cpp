@@ -12,11 +12,11 @@
 #include "game/panels/ChainProperties.h"
 #include "game/panels/SalaryAdjustmentProperties.h"
 #include "game/save/RecordManager.h"
-#include "services/game-layer/wallet/DiamondServiceManager.h"
 #include "support/AppTest.h"
 #include "ui/screens/seasons/ClubSeasonEndUI.h"
 #include "ui/screens/seasons/SeasonTexts.h"
 #include "ui/widgets/seasons/AbilityGrowthLists.h"
+#include "ui/widgets/utilities/DiamondPrice.h"
 
 using namespace engine;
 
@@ -25,8 +25,6 @@ namespace {
 class SeasonScreensTest : public AppTest {
 protected:
     static League& MyLeague() { return *LeagueManager::Instance().GetUserInLeague(); }
-    static int Diamonds() { return Narvo::SDK::DiamondServiceManager::Instance().Diamond(); }
-
     // Opens the panel, looks at it once it has come to rest, and leaves by its button.
     template <class... Properties>
     void Visit(const std::string& id, const std::string& state, const std::string& button, Properties... properties) {
@@ -148,12 +146,12 @@ TEST_F(SeasonScreensTest, TheBreakCountsDownAndCanBeSkipped) {
     EXPECT_EQ(User::Instance().BattleManager->SeasonCdEndTime, 0);
 
     const int seasonWithoutRow = 99;
-    const int before = Diamonds();
+    const int before = DiamondPrice::Balance();
     OpenBreak(145, seasonWithoutRow);
     Look("SeasonCdUI-diamonds");
     Tap("diamondBtn");
     Game->Wait(1);
-    EXPECT_EQ(Diamonds(), before - 2);
+    EXPECT_EQ(DiamondPrice::Balance(), before - 2);
     EXPECT_EQ(User::Instance().BattleManager->SeasonCdEndTime, 0);
     EXPECT_FALSE(Shows("SeasonCdUI"));
 }

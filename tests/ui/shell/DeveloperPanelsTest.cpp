@@ -16,11 +16,6 @@ namespace {
 
 class DeveloperPanelsTest : public AppTest {
 protected:
-    template <class T>
-    static T& Part(const std::string& panel, const std::string& path) {
-        return FindChild<T>(Panel<Screen>(panel).GetObject(), path);
-    }
-
     void Command(const std::string& button, const std::string& input) {
         Part<InputField>("DevUI", "InputText").SetText(input);
         Tap("DevUI/" + button);

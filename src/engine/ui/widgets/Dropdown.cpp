@@ -33,16 +33,6 @@ void Dropdown::AddOption(Option option) {
     ShowChoice();
 }
 
-void Dropdown::ClearOptions() {
-    for (Rect* row : std::vector(Child<ScrollView>("List").Content().Children())) {
-        row->GetObject().SetActive(false);
-        row->GetObject().Destroy();
-    }
-    _options.clear();
-    _value = 0;
-    ShowChoice();
-}
-
 void Dropdown::SetValue(int index) {
     index = std::max(0, std::min(index, static_cast<int>(_options.size()) - 1));
     if (std::exchange(_value, index) == index) return;

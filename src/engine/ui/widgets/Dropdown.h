@@ -19,7 +19,6 @@ public:
 
     const std::vector<Option>& Options() const { return _options; }
     void AddOption(Option option);
-    void ClearOptions();
 
     // The index of the chosen option.
     int Value() const { return _value; }

@@ -6,6 +6,7 @@
 #include "framework/client/log/LogService.h"
 #include "framework/client/settings/Environment.h"
 #include "framework/core/http/HttpClient.h"
+#include "framework/core/text/StringUtils.h"
 #include "framework/core/time/TimeUtils.h"
 
 namespace Narvo {
@@ -60,7 +61,7 @@ void Logger::UploadLog(bool isEnvironErr) {
     if (!content) return;
     engine::Log::Info("Upload Data Size: {}", content->size());
     HttpService::Instance().AsyncPost(GetUploadUrl(isEnvironErr), *content, [](bool result, const std::string&) {
-        engine::Log::Info("Upload Log result: {}", result ? "True" : "False");
+        engine::Log::Info("Upload Log result: {}", Core::StringUtils::ToText(result));
     });
 }
 

@@ -46,8 +46,7 @@ void UserAbility::CheckLevel() {
 }
 
 int UserAbility::GetUpExp() const {
-    const auto row = FindConfig<AbilityLevelConfig>(Level);
-    return row ? row->upExp : 0;
+    return AbilityLevelConfig::UpExpOf(Level);
 }
 
 int UserAbility::GetUpToLevelExpTotal(int targetLevel) const {

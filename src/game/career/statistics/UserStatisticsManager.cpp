@@ -144,8 +144,7 @@ void UserStatisticsManager::YearLog() {
 }
 
 bool UserStatisticsManager::CheckClearSeason() const {
-    return TimeStamp::GetUnixTimeString(GameTime::NowTime, "yyyy") !=
-           TimeStamp::GetUnixTimeString(NewYearLogData.CTime, "yyyy");
+    return TimeStamp::GetDateTime(GameTime::NowTime).Year != TimeStamp::GetDateTime(NewYearLogData.CTime).Year;
 }
 
 void UserStatisticsManager::AddChampion(int lid, int count) {

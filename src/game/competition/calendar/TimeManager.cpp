@@ -66,7 +66,7 @@ std::int64_t RetireDay() {
 }
 
 int YearOf(std::int64_t time) {
-    return std::stoi(TimeStamp::GetUnixTimeString(time, "yyyy"));
+    return TimeStamp::GetDateTime(time).Year;
 }
 
 bool IsTutorialOver() {

@@ -19,5 +19,5 @@ void SeasonBase::SeasonEnd() {
 }
 
 int SeasonBase::GetBeginYear() const {
-    return std::stoi(TimeStamp::GetUnixTimeString(BeginTime, "yyyy"));
+    return TimeStamp::GetDateTime(BeginTime).Year;
 }

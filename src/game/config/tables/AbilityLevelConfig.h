@@ -8,6 +8,9 @@ struct AbilityLevelConfig : BaseConfig {
     int totalExp = 0;  // where the level begins
     int upExp = 0;     // from there to the next
 
+    // 0 for a level that has no row.
+    static int UpExpOf(int level);
+
     static constexpr auto Fields = std::tuple{
         Field{"id", &AbilityLevelConfig::id},
         Field{"level", &AbilityLevelConfig::level},

@@ -14,7 +14,7 @@ void MatchInfoViewsHolder::UpdateViews(const Item& fixture) {
     ShowClub(fixture->HomeId, homeTeamIcon, homeTeamNameText);
     ShowClub(fixture->AwayId, awayTeamIcon, awayTeamNameText);
     if (fixture->LeagueType == BattleType::LEAGUE) {
-        dateText.SetText(TimeStamp::GetUnixTimeString(fixture->Time, "yyyy/MM/dd"));
+        dateText.SetText(TimeStamp::GetDayString(fixture->Time));
         QIcon.SetActive(false);
     }
 

@@ -13,10 +13,9 @@
 #include "game/config/tables/PositionConfig.h"
 #include "game/panels/UserClubSignProperties.h"
 #include "ui/widgets/common/ClubIcon.h"
+#include "ui/widgets/utilities/Palette.h"
 
 namespace {
-
-constexpr const char* Green = "#20E825";
 
 int CompetitionWord(std::size_t rivals) {
     if (rivals > 2) return LangID::FierceCompetition;
@@ -51,7 +50,8 @@ const Contract& UserClubContractUI::Offer() const {
 }
 
 void UserClubContractUI::ShowTerms() {
-    auto salary = ColorString::GetColorString(Green, std::to_string(Offer().Salary) + Lang::Get(LangID::EveryWeek));
+    auto salary =
+        ColorString::GetColorString(Palette::Highlight, std::to_string(Offer().Salary) + Lang::Get(LangID::EveryWeek));
     if (const int current = User::Instance().Model->Salary; current != 0) {
         salary += Lang::Get(LangID::CurUserSalaryText, {{"UserSalary", std::to_string(current)}});
     }
@@ -66,7 +66,7 @@ void UserClubContractUI::ShowCompetition(const Club& club) {
     positionTitleText->SetText(Lang::Get(LangID::PositionPlayerCountText, {{"Position", position->name()}}));
 
     const std::size_t count = club.GetPlayerByPositionId(position->id).size();
-    positionDetailText->SetText(ColorString::GetColorString(Green, std::to_string(count)) + " (" +
+    positionDetailText->SetText(ColorString::GetColorString(Palette::Highlight, std::to_string(count)) + " (" +
                                 Lang::Get(CompetitionWord(count)) + ")");
 }
 

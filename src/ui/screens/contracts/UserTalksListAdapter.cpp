@@ -9,13 +9,7 @@
 #include "game/config/tables/ClubConfig.h"
 #include "ui/screens/contracts/UserClubContractProperties.h"
 #include "ui/widgets/common/ClubIcon.h"
-
-namespace {
-
-constexpr auto OpenOutline = engine::Color::FromRgb(0x9C5F00);
-constexpr auto AnsweredOutline = engine::Color::FromRgb(0x4D555C);
-
-}  // namespace
+#include "ui/widgets/utilities/Palette.h"
 
 UserTalksItemViewHolder::UserTalksItemViewHolder(engine::SceneObject& root) : ListRow(root) {
     btn.OnClick.Add({this, &UserTalksItemViewHolder::OnClick});
@@ -25,13 +19,13 @@ void UserTalksItemViewHolder::UpdateViews(const Item& contract) {
     data = contract;
     const auto club = FindConfig<ClubConfig>(data->ClubId);
     SetClubIcon(clubIcon, club->icon);
-    dateText.SetText(TimeStamp::GetUnixTimeString(data->BeginTime, "yyyy/MM/dd"));
+    dateText.SetText(TimeStamp::GetDayString(data->BeginTime));
     desText.SetText(Lang::Get(data->langID, {{"ClubName", club->name()}}));
 
     const bool open = data->State == ContractState::INIT;
     btn.SetInteractable(open);
     btnText.SetText(Lang::Get(open ? LangID::NeedProcesse : LangID::Processed));
-    btnText.OutlineColor = open ? OpenOutline : AnsweredOutline;
+    btnText.OutlineColor = open ? Palette::OpenOutline : Palette::ClosedOutline;
 }
 
 void UserTalksItemViewHolder::OnClick() {

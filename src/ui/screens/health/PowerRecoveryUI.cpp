@@ -8,13 +8,13 @@
 #include "game/panels/TipProperties.h"
 #include "game/save/RecordManager.h"
 #include "ui/widgets/utilities/DiamondPrice.h"
+#include "ui/widgets/utilities/Palette.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int RecoveredHP = 180;
-constexpr Color PriceColor = Color::FromRgb(0x963601);
 // Long enough for the panel to close, so that a double tap buys once.
 constexpr float ConfirmLockSeconds = 0.2f;
 
@@ -50,7 +50,7 @@ void PowerRecoveryUI::UpdateBtnsUI() {
 }
 
 void PowerRecoveryUI::SetDiamondTextColor() {
-    DiamondPrice::Tint(*confirmTxt, IAPConst::POWER, PriceColor);
+    DiamondPrice::Tint(*confirmTxt, IAPConst::POWER, Palette::Price);
 }
 
 void PowerRecoveryUI::OnVideo() {

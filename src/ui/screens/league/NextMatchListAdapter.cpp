@@ -17,7 +17,7 @@ void FixtureRow::ShowFixture(const BattleMiniData& game) {
     };
     showSide(game.HomeId, homeTeamIcon, homeTeamNameText);
     showSide(game.AwayId, awayTeamIcon, awayTeamNameText);
-    dateText.SetText(TimeStamp::GetUnixTimeString(game.Time, "yyyy/MM/dd"));
+    dateText.SetText(TimeStamp::GetDayString(game.Time));
 }
 
 void NextMatchItemViewsHolder::UpdateViews(const BattleMiniData& game) {

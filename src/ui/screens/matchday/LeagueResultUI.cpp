@@ -16,6 +16,6 @@ void LeagueResultUI::SetList() {
     const auto round = league ? league->GetNowRound() : nullptr;
     if (!round) return;
     titleText->SetText(round->GetRoundTitle());
-    dateText->SetText(TimeStamp::GetUnixTimeString(round->Time, "yyyy/MM/dd"));
+    dateText->SetText(TimeStamp::GetDayString(round->Time));
     listAdapter->SetData(round.Get());
 }

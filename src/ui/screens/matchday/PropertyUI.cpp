@@ -12,6 +12,7 @@
 #include "game/config/ErrorTips.h"
 #include "game/config/GameConst.h"
 #include "game/config/LangID.h"
+#include "game/config/tables/AbilityLevelConfig.h"
 #include "game/config/tables/PositionConfig.h"
 #include "ui/widgets/abilities/AbilityItem.h"
 #include "ui/widgets/utilities/RowBand.h"
@@ -67,7 +68,7 @@ void PropertyUI::OnPropertiesSet() {
 void PropertyUI::OnAbilityAdd(const Narvo::EventArgs& args) {
     const auto row = std::ranges::find(_rows, args.Get<int>(0), [](const auto& each) { return each->GetId(); });
     const int level = args.Get<int>(1);
-    if (row != _rows.end()) (*row)->Refresh(level, args.Get<int>(2), AbilityUpExp(level));
+    if (row != _rows.end()) (*row)->Refresh(level, args.Get<int>(2), AbilityLevelConfig::UpExpOf(level));
 
     const int sharesLeft = User::Instance().AssignedExpCount();
     RefreshExpText(sharesLeft);

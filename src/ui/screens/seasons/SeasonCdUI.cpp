@@ -10,11 +10,11 @@
 #include "game/config/TimeStamp.h"
 #include "game/save/RecordManager.h"
 #include "ui/widgets/utilities/DiamondPrice.h"
+#include "ui/widgets/utilities/Palette.h"
 
 namespace {
 
 constexpr float SecondsPerDiamond = 144;
-constexpr engine::Color Affordable = engine::Color::FromRgb(0x963601);
 
 void SaveAndClose() {
     RecordManager::Instance().SaveRecord();
@@ -49,7 +49,7 @@ void SeasonCdUI::UpdatePlayer() {
 void SeasonCdUI::UpdateDiamondText() {
     const int cost = GetDiamondCost();
     diamonText->SetNumber(cost);
-    DiamondPrice::Tint(*diamonText, cost, Affordable);
+    DiamondPrice::Tint(*diamonText, cost, Palette::Price);
 }
 
 std::int64_t SeasonCdUI::SecondsLeft() const {

@@ -10,6 +10,7 @@
 #include "game/config/Lang.h"
 #include "game/config/LangID.h"
 #include "game/config/TimeStamp.h"
+#include "ui/widgets/utilities/Palette.h"
 
 namespace SeasonTexts {
 
@@ -33,7 +34,7 @@ std::string PlayerName(int playerId) {
 }
 
 std::string Mine(const std::string& name) {
-    return ColorString::GetColorString("#20E825", name);
+    return ColorString::GetColorString(Palette::Highlight, name);
 }
 
 }  // namespace SeasonTexts

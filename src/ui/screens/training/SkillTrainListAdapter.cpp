@@ -13,13 +13,11 @@
 #include "game/config/tables/SkillTrainConfig.h"
 #include "ui/widgets/common/VideoBtn.h"
 #include "ui/widgets/utilities/DiamondPrice.h"
+#include "ui/widgets/utilities/Palette.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr Color OpenOutline = Color::FromRgb(0x9C5F00);
-constexpr Color LockedOutline = Color::FromRgb(0x4D555C);
 
 std::string RequirementText(int abilityId, int level) {
     const auto marked = BoldString::GetBoldString(ColorString::GetColorString("#FF665E", std::to_string(level)));
@@ -57,7 +55,7 @@ void SkillItemViewsHolder::ShowOffer(const SkillTrainConfig& row) {
     }
     btn.SetInteractable(canTrain);
     btnText.SetText(Lang::Get(LangID::TextTrain));
-    btnText.OutlineColor = canTrain ? OpenOutline : LockedOutline;
+    btnText.OutlineColor = canTrain ? Palette::OpenOutline : Palette::ClosedOutline;
     ShowPrice(row.GetDiamond(), canTrain);
 }
 

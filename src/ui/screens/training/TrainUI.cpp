@@ -93,7 +93,7 @@ void TrainUI::SetSkill() {
 }
 
 void TrainUI::SetEndDate(std::int64_t time) {
-    skillLeftTimeText->SetText(TimeStamp::GetUnixTimeString(time, "yyyy/MM/dd"));
+    skillLeftTimeText->SetText(TimeStamp::GetDayString(time));
 }
 
 void TrainUI::SetPersonalTrainers() {

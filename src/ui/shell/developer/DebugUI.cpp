@@ -5,15 +5,17 @@
 #include "framework/client/Platform.h"
 #include "framework/client/log/Logger.h"
 #include "framework/client/settings/Environment.h"
+#include "framework/core/text/StringUtils.h"
 #include "services/game-layer/startup/SDKLocation.h"
 
 using Narvo::Environment;
 using Narvo::Logger;
+using Narvo::Core::StringUtils::ToText;
 
 namespace {
 
 std::string Flag(const std::string& key, bool fallback) {
-    return Environment::GetValue(key, fallback) ? "True" : "False";
+    return ToText(Environment::GetValue(key, fallback));
 }
 
 std::string Diagnostics() {

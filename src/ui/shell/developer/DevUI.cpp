@@ -7,6 +7,7 @@
 #include "engine/Numbers.h"
 #include "engine/Strings.h"
 #include "framework/client/settings/Settings.h"
+#include "framework/core/text/StringUtils.h"
 #include "game/career/User.h"
 #include "game/career/club/UserClubManager.h"
 #include "game/career/history/UserBattleManager.h"
@@ -34,6 +35,7 @@
 #include "ui/shell/UIController.h"
 
 using namespace engine;
+using Narvo::Core::StringUtils::ToText;
 using Narvo::SDK::AchievementServiceManager;
 using Narvo::SDK::DiamondServiceManager;
 
@@ -55,7 +57,7 @@ int Magnitude(int number) {
 }
 
 auto LogAnswer(const char* label) {
-    return [label](bool succeeded) { Log::Info("{}: {}", label, succeeded ? "True" : "False"); };
+    return [label](bool succeeded) { Log::Info("{}: {}", label, ToText(succeeded)); };
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "framework/core/text/StringUtils.h"
 #include "framework/core/time/DateTime.h"
 
 using namespace engine;
+using Narvo::Core::StringUtils::ToText;
 
 namespace {
 
@@ -60,6 +62,6 @@ void AppOpenAdUI::OnAppOpenAdShowError(const Narvo::EventArgs&) {
 
 void AppOpenAdUI::OnAppOpenAdIsReady(const Narvo::EventArgs&) {
     Trace("OnAppOpenAdIsReady");
-    Trace("_isOpenAdvShowed", _isOpenAdvShowed ? "True" : "False");
-    Trace("_isLoadingScene", _isLoadingScene ? "True" : "False");
+    Trace("_isOpenAdvShowed", ToText(_isOpenAdvShowed));
+    Trace("_isLoadingScene", ToText(_isLoadingScene));
 }

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "framework/client/Platform.h"
+#include "framework/core/text/StringUtils.h"
 #include "framework/core/time/TimeUtils.h"
 #include "game/career/Account.h"
 #include "game/career/GameManager.h"
@@ -23,6 +24,7 @@
 using namespace engine;
 using Accounts = Narvo::Client::SDK::AccountServiceManager;
 using Analytics = Narvo::SDK::AppEventManager;
+using Narvo::Core::StringUtils::ToText;
 using Narvo::SDK::ThirdLoginType;
 
 namespace {
@@ -55,7 +57,7 @@ Task<bool> SignIn(SignInWay way) {
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
-    Log::Info("[Login] {} {}", way.Name, signedIn ? "True" : "False");
+    Log::Info("[Login] {} {}", way.Name, ToText(signedIn));
     co_return signedIn;
 }
 

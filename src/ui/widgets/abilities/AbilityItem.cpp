@@ -13,11 +13,6 @@ float AbilityFill(int exp, int upExp) {
     return upExp > 0 ? std::clamp(static_cast<float>(exp) / static_cast<float>(upExp), 0.0f, 1.0f) : 0;
 }
 
-int AbilityUpExp(int level) {
-    const auto row = FindConfig<AbilityLevelConfig>(level);
-    return row ? row->upExp : 0;
-}
-
 std::string AbilityLevelLabel(int level) {
     return "Lv" + std::to_string(level);
 }
@@ -27,5 +22,5 @@ void AbilityItem::SetData(const UserAbility& ability) {
     abilityLevelText->SetText(AbilityLevelLabel(ability.Level));
     Tweens::Kill(*abilityExpProgress);
     abilityExpProgress->SetFillAmount(0);
-    Tweens::Fill(*abilityExpProgress, AbilityFill(ability.CurExp, AbilityUpExp(ability.Level)), 0.3f);
+    Tweens::Fill(*abilityExpProgress, AbilityFill(ability.CurExp, AbilityLevelConfig::UpExpOf(ability.Level)), 0.3f);
 }

@@ -6,8 +6,6 @@ class UserAbility;
 
 // How full an ability's bar is. A level that takes no experience has an empty one.
 float AbilityFill(int exp, int upExp);
-// The experience that a level takes; 0 for a level that the table lacks.
-int AbilityUpExp(int level);
 // "Lv12"
 std::string AbilityLevelLabel(int level);
 
