@@ -1,7 +1,9 @@
 // The game is killed without warning. DUGOUT_KILLS says how often, and DUGOUT_SEED chooses the moments.
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -11,15 +13,13 @@
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/Files.h"
-#include "engine/FrameLoop.h"
 #include "engine/Random.h"
 #include "faults/FaultTest.h"
 #include "game/career/GameTime.h"
-#include "game/competition/calendar/TimeManager.h"
-#include "game/save/RecordManager.h"
 #include "play/Subprocess.h"
 #include "sim/SensiblePlayer.h"
 
@@ -36,28 +36,32 @@ int Setting(const char* name, int fallback) {
 
 // How far the game has come, in memory that outlives it.
 struct Progress {
+    // The career's date before the latest advance: a launch that finds an earlier one has lost more than that advance.
     std::atomic<std::int64_t> Date = 0;
-    std::atomic<std::int64_t> DateBefore = 0;
     std::atomic<int> Advances = 0;
-    // Launches that found the career an advance behind.
-    std::atomic<int> Behind = 0;
+    std::atomic<int> TornWrites = 0;
 
     static Progress& Shared() {
         static auto& shared = *new (
             ::mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress;
         return shared;
     }
-
-    void Follow() {
-        if (TimeManager::Instance().IsAdvancing() || GameTime::NowTime == Date) return;
-        DateBefore = Date.load();
-        Date = GameTime::NowTime;
-        ++Advances;
-    }
 };
+
+// From now on, the first write that goes beyond this byte of a file is the process's last.
+void DieAtByte(rlim_t count) {
+    std::signal(SIGXFSZ, [](int) {
+        ++Progress::Shared().TornWrites;
+        std::raise(SIGKILL);
+    });
+    const rlimit limit{count, count};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
 
 class KillTest : public FaultTest {
 protected:
+    KillTest() { Reached.Date = 0; }
+
     int Draw(int least, int most) { return std::uniform_int_distribution(least, most)(_chance); }
 
     // Returns as the game makes its `count`th change to a file in one of these folders, or when it has ended.
@@ -82,26 +86,29 @@ protected:
 
     void PlayOn(Playthrough& game) {
         Continue(game);
-        FrameLoop::AddStep(FrameLoop::Phase::Animation, [this] { Reached.Follow(); });
         while (true) {
             SensiblePlayer::Prepare();
+            Reached.Date = GameTime::NowTime;
+            ++Reached.Advances;
             Play(game, "advance\n chain");
         }
     }
 
     void ExpectAtMostOneAdvanceLost(Playthrough& game) {
         Continue(game);
-        EXPECT_GE(GameTime::NowTime, Reached.DateBefore);
-        if (GameTime::NowTime < Reached.Date) ++Reached.Behind;
-        Reached.Date = Reached.DateBefore = GameTime::NowTime;
+        EXPECT_GE(GameTime::NowTime, Reached.Date);
+        Reached.Date = GameTime::NowTime;
     }
 
     void ExpectNothingSetAside() const {
         for (const auto& file : DataFiles()) EXPECT_NE(file.extension(), ".damaged") << file;
     }
 
-    bool WasSaving() const {
-        return std::ranges::any_of(DataFiles(), [](const auto& file) { return file.extension() == ".tmp"; });
+    // Whether a write that began after `start` was cut off.
+    bool WasSaving(fs::file_time_type start) const {
+        return std::ranges::any_of(DataFiles(), [&](const fs::path& file) {
+            return file.extension() == ".tmp" && fs::last_write_time(Data / file) > start;
+        });
     }
 
     Progress& Reached = Progress::Shared();
@@ -122,6 +129,7 @@ TEST_F(KillTest, TheCareerLoadsAtMostOneAdvanceBehind) {
     for (int kill = 1; kill <= Kills; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         Random::Seed(Draw(1, 1'000'000));
+        const auto launched = fs::file_time_type::clock::now();
         Subprocess victim([this] { LaunchHere([this](Playthrough& game) { PlayOn(game); }); });
         // Chance alone would seldom hit a save.
         if (kill % 2 == 0) {
@@ -130,12 +138,33 @@ TEST_F(KillTest, TheCareerLoadsAtMostOneAdvanceBehind) {
             AwaitAnyMoment(victim, launchTime);
         }
         ASSERT_TRUE(victim.Kill()) << "the game had stopped by itself";
-        whileSaving += WasSaving();
+        whileSaving += WasSaving(launched);
         ASSERT_TRUE(Launch(check));
         ExpectNothingSetAside();
     }
-    fmt::print("{} kills in {} advances; {} found a file half written, {} lost an advance\n", Kills,
-               Reached.Advances.load(), whileSaving, Reached.Behind.load());
+    fmt::print("{} kills in {} advances, {} of them in the middle of a write\n", Kills, Reached.Advances.load(),
+               whileSaving);
+}
+
+// A signal from outside comes too late to split a write.
+TEST_F(KillTest, AWriteThatIsTornLeavesTheLastSave) {
+    Prepare("advances 3");
+    fs::remove(Data / "narvo.log");
+    fs::create_symlink("/dev/null", Data / "narvo.log");
+    for (const rlim_t bytes : {20, 200, 5000}) {
+        SCOPED_TRACE(bytes);
+        Reached.TornWrites = 0;
+        Subprocess victim([&] {
+            LaunchHere([&](Playthrough& game) {
+                DieAtByte(bytes);
+                PlayOn(game);
+            });
+        });
+        while (victim.IsRunning()) std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(Reached.TornWrites, 1);
+        ASSERT_TRUE(Launch([this](Playthrough& game) { ExpectAtMostOneAdvanceLost(game); }));
+        ExpectNothingSetAside();
+    }
 }
 
 TEST_F(KillTest, AFirstLaunchCanBeMadeAgain) {

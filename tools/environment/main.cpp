@@ -1,6 +1,7 @@
 // Makes the resource that Narvo::Environment::LoadResource reads.
 
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/Json.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
     try {
         if (argc != 4) throw std::runtime_error("usage: encipher-environment SETTINGS ENVIRONMENT OUTPUT");
         Files::Write(argv[3], Encipher(ReadObject(argv[2]), ReadObject(argv[1]).at("DesKey")));
+        // Whoever plays need not be the one who built.
+        fs::permissions(argv[3], fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
