@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TemporaryFolder.h"
@@ -37,6 +38,7 @@ void PlaySession(const Script& session, const Options& options) {
         game.ShotFolder = options.Shots;
         try {
             session.Run(game);
+            if (options.Draws) std::cout << "frame_ms " << ToJsonText(game.Look().at("frame_ms")) << std::endl;
         } catch (const std::exception&) {
             if (!options.Shots.empty()) game.Shot(game.ShotFolder / "failed.png");
             throw;
@@ -70,7 +72,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("script", options.File)->required()->check(CLI::ExistingFile);
     commandLine.add_option("--shots", options.Shots, "Keep a picture of each panel tapped, and of a failure, here");
     commandLine.add_option("--seed", options.Seed, "The same seed plays the same game");
-    commandLine.add_flag("--draw", options.Draws, "Draw every frame, as the window does");
+    commandLine.add_flag("--draw", options.Draws, "Draw every frame, as the window does, and print the frame times");
     CLI11_PARSE(commandLine, argc, argv);
 
     Log::SetEcho(Log::Echo::Failures);

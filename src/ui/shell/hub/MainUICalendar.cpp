@@ -13,6 +13,7 @@
 #include "game/competition/leagues/Season.h"
 #include "game/config/ErrorTips.h"
 #include "game/config/GameConst.h"
+#include "game/config/LocalizedText.h"
 #include "game/save/RecordManager.h"
 #include "game/save/SaveConst.h"
 #include "game/save/SaveSlots.h"
@@ -144,7 +145,8 @@ void MainUI::OnReborn() {
     if (SaveSlots::HasFree()) {
         OnRebornCreate();
     } else if (std::ssize(RecordManager::Instance().GetRecords()) >= SaveConst::MaxSaveCount) {
-        ErrorTips::Show("球员角色空位不足!");
+        ErrorTips::Show(
+            ChineseOrEnglish("球员角色空位不足!", "Every career slot is taken. Delete a career to make room."));
     } else {
         OnRebornReward();
     }
