@@ -76,7 +76,7 @@ TEST_F(SeasonScreensTest, ReviewsASeasonWithoutGamesGrowthOrChampion) {
 }
 
 TEST_F(SeasonScreensTest, ReviewsAPlayedSeason) {
-    EnterCareer("name Maximilian Wolf, seasons 1");
+    EnterCareer("name Maximiliano Featherstone VIII, seasons 1");
     Season& season = *MyLeague().NowSeason;
     // A save does not keep the champions.
     season.Champion = season.ClubList.front().get();
