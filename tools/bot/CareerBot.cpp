@@ -25,7 +25,7 @@ constexpr std::string_view Leagues[] = {"Sandlot League", "Railway League", "Lan
 const std::map<std::string, std::string_view> FixedAnswers{
     {"LoadingUI", "playBtn_en"},     {"SaveUI", "enterBtn"},          {"PowerRecoveryUI", "freeBtn"},
     {"TreatmentUI", "freeBtn"},      {"SeasonCdUI", "freeSkipBtn"},   {"HonorGetUI", "DiamondBtn"},
-    {"UserPrivacyUI", "confirmBtn"}, {"LosAngeles4amUI", "noAdvBtn"},
+    {"UserPrivacyUI", "confirmBtn"}, {"LosAngeles4amUI", "noAdvBtn"}, {"NextMatchUI", "closeBtn"},
 };
 
 std::vector<View::Button> ButtonsSaying(const View& view, std::string_view label) {
