@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -39,7 +40,7 @@ void Clock::Skip(double seconds) {
 
 std::int64_t Clock::UnixMs() {
     using namespace std::chrono;
-    if (isVirtual) return virtualStartMs + static_cast<std::int64_t>(virtualSeconds * 1000 + 0.5);
+    if (isVirtual) return virtualStartMs + std::llround(virtualSeconds * 1000);
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 

@@ -12,7 +12,7 @@ namespace {
 std::string UrlPart(CURLU* url, CURLUPart part) {
     char* text = nullptr;
     if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return "";
-    const std::string copy = Strings::ToLower(text);
+    std::string copy = Strings::ToLower(text);
     curl_free(text);
     return copy;
 }

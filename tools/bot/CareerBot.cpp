@@ -44,7 +44,7 @@ std::string CareerBot::PlayToNextDate() {
     for (int step = 0; step < MostStepsToNextDate; ++step) {
         const View view = _seat.Look();
         if (view.Front() == "NavigationUI" && view.Shows("MainUI")) {
-            const std::string date = view.Read("MainUI/Top/dateText");
+            std::string date = view.Read("MainUI/Top/dateText");
             const bool moved = !_date.empty() && date != _date;
             if (moved) PlanErrands(date);
             _date = date;

@@ -42,10 +42,10 @@ std::string GetSimCountryCode() {
 
 // The code stands in where the locale's data is not installed.
 std::string GetCountryName() {
-    const std::string code = GetCountryCode();
+    std::string code = GetCountryCode();
     const locale_t locale = code.empty() ? nullptr : newlocale(LC_IDENTIFICATION_MASK, LocaleName().c_str(), nullptr);
     if (!locale) return code;
-    const std::string name = nl_langinfo_l(_NL_IDENTIFICATION_TERRITORY, locale);
+    std::string name = nl_langinfo_l(_NL_IDENTIFICATION_TERRITORY, locale);
     freelocale(locale);
     return name;
 }

@@ -46,7 +46,7 @@ std::shared_ptr<LogFile> LogFile::Open(const std::string& path) {
     static std::map<std::string, std::weak_ptr<LogFile>> openFiles;
     if (auto shared = openFiles[path].lock()) return shared;
     try {
-        const std::shared_ptr<LogFile> file(new LogFile(path));
+        std::shared_ptr<LogFile> file(new LogFile(path));
         openFiles[path] = file;
         return file;
     } catch (const std::filesystem::filesystem_error& error) {

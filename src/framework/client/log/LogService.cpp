@@ -48,7 +48,7 @@ engine::Task<> LogService::UploadLog() {
 
 std::optional<std::string> LogService::LoadUploadLogContent() const {
     if (!File()) return std::nullopt;
-    const auto current = LogFile::ReadTail(GetLogPath(), _uploadMaxSize);
+    auto current = LogFile::ReadTail(GetLogPath(), _uploadMaxSize);
     if (!current) return std::nullopt;
     const std::int64_t room = _uploadMaxSize - std::ssize(*current);
     if (room <= 0 || !Core::FileUtils::IsFileExist(GetBackupLogPath())) return current;

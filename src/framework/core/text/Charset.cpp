@@ -14,7 +14,7 @@ namespace Narvo::Charset {
 std::string Decode(std::string_view bytes, const std::string& name) {
     if (name.empty()) return Core::StringUtils::DocumentToString(bytes);
 
-    const iconv_t opened = iconv_open("UTF-8", name.c_str());
+    iconv_t opened = iconv_open("UTF-8", name.c_str());
     if (opened == reinterpret_cast<iconv_t>(-1)) throw std::invalid_argument("'" + name + "' is not a text encoding");
     const std::unique_ptr<void, decltype(&iconv_close)> converter(opened, iconv_close);
 

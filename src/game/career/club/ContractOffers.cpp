@@ -106,7 +106,7 @@ void UserClubManager::RefuseAllContract() {
 }
 
 std::shared_ptr<Contract> UserClubManager::MakeClubContract(int type, const ::Club& club) {
-    const auto offer = std::make_shared<Contract>(ContractMaker::Make(++_contractCount, type, club));
+    auto offer = std::make_shared<Contract>(ContractMaker::Make(++_contractCount, type, club));
     ContractDic[offer->Id] = offer;
     User::Instance().MessageManager->Add<ContractMessage>(offer);
     Narvo::EventManager::Instance().Dispatch("NewContract");

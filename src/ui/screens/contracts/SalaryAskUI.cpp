@@ -5,12 +5,10 @@
 #include "game/config/ColorString.h"
 #include "game/config/Lang.h"
 #include "ui/screens/contracts/UserSalaryResultUI.h"
-#include "ui/widgets/utilities/Palette.h"
 
 std::string SalaryAskUI::GetUserPerformanceText(double performance) {
     if (performance >= 9) return ColorString::GetColorString("#20d3e8", Lang::Get(LangID::Excellent));
-    return ColorString::GetColorString(Palette::Highlight,
-                                       Lang::Get(performance > 8 ? LangID::Good : LangID::Commonly));
+    return ColorString::GetColorString("#20e825", Lang::Get(performance > 8 ? LangID::Good : LangID::Commonly));
 }
 
 std::string SalaryAskUI::GetUserSuccessRatioText(int percentage) {

@@ -24,7 +24,7 @@ Sequence ShootPlayerItem::Reveal() {
     goal.SetActive(true);
     goalGroup.SetAlpha(0);
     Rect::Of(goal).SetScale(3);
-    const Sequence stamp(*this);
+    Sequence stamp(*this);
     stamp.Append(Tweens::Fade(goalGroup, 1, 0.2f).SetEase(Ease::Linear))
         .Join(Tweens::Scale(goal, 1, 0.2f).SetEase(Ease::Linear));
 

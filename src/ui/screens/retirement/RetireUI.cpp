@@ -58,6 +58,7 @@ void RetireUI::MakePlayerAbilitysText() {
     best.resize(std::min(best.size(), NamedAbilities));
 
     std::vector<std::string> names;
+    names.reserve(best.size());
     for (const auto& ability : best) names.push_back(ability.GetName());
     _abilitysName = Strings::Join(names, InternationalLogic::IsChinese() ? "、" : ", ");
     _abilityKingName = best.empty() ? "" : best.front().GetKingName();

@@ -6,7 +6,7 @@
 using namespace engine;
 
 Tween FadeInAll(SceneObject& object, float seconds) {
-    const Sequence all(object);
+    Sequence all(object);
     for (const auto& graphic : object.GetComponentsInChildren<Graphic>()) {
         all.Join(Tweens::Fade(*graphic, 0, seconds).From());
     }

@@ -37,7 +37,7 @@ void HonorItem::SetData(const HonorConfig& config) {
 
 void HonorRowItem::SetData(const std::vector<Ptr<const HonorConfig>>& list, int index) {
     HideCells();
-    auto position = static_cast<std::size_t>(index * CellsPerRow);
+    auto position = static_cast<std::size_t>(index) * CellsPerRow;
     for (const auto& cell : honorItemList) {
         if (position < list.size()) SetItemData(*cell, *list[position++]);
     }

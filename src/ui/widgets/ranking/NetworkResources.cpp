@@ -66,16 +66,16 @@ Ref<Texture2D> DecodeTexture(std::string bytes) {
 // Walks the chunks up to the samples, which must be there in full and follow a format of plain integers.
 void RequireWav(std::string_view bytes) {
     constexpr std::uint16_t PcmFormat = 1;
-    const std::runtime_error refusal("It is no uncompressed WAV file");
+    constexpr const char* Refusal = "It is no uncompressed WAV file";
     Narvo::Core::BinaryReader file(bytes);
     const std::string header = file.ReadBytes(12);
-    if (!header.starts_with("RIFF") || !header.ends_with("WAVE")) throw refusal;
+    if (!header.starts_with("RIFF") || !header.ends_with("WAVE")) throw std::runtime_error(Refusal);
 
     for (bool isPcm = false;;) {
         const std::string name = file.ReadBytes(4);
         const std::string chunk = file.ReadBytes(file.Read<std::uint32_t>());
         if (name == "fmt ") isPcm = Narvo::Core::BinaryReader(chunk).Read<std::uint16_t>() == PcmFormat;
-        if (name == "data" && !isPcm) throw refusal;
+        if (name == "data" && !isPcm) throw std::runtime_error(Refusal);
         if (name == "data") return;
         file.ReadBytes(chunk.size() % 2);  // padding
     }
