@@ -560,6 +560,8 @@ TEST_F(ShippedContentTest, TextsHoldThePlaceholdersThatTheirUsersFill) {
         {{4010}, {"ErrorCode"}},
         {{5011}, {"AchievementName"}},
         {{5204, 5205}, {"ThirdApp"}},
+        {{5287}, {"Count", "File"}},
+        {{5288}, {"Count"}},
         {{9002, 9021}, {"UserName"}},
         {{9026}, {"AbilityKing"}},
         {{9921, 9922, 9923, 9924}, {"PlayerName", "RetireYear"}},
