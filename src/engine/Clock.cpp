@@ -65,10 +65,6 @@ float Clock::UnscaledDeltaTime() {
     return static_cast<float>(frameSeconds);
 }
 
-float Clock::TimeScale() {
-    return timeScale;
-}
-
 void Clock::SetTimeScale(float scale) {
     timeScale = std::max(scale, 0.0F);
 }

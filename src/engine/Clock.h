@@ -24,7 +24,6 @@ public:
     static double Time();
     static float DeltaTime();
     static float UnscaledDeltaTime();
-    static float TimeScale();
     static void SetTimeScale(float scale);
     static std::int64_t FrameCount();
 

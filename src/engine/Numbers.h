@@ -44,11 +44,6 @@ inline int Saturate(std::int64_t value) {
 }
 
 template <std::signed_integral Int>
-Int WrappingAdd(Int a, Int b) {
-    using Bits = std::make_unsigned_t<Int>;
-    return static_cast<Int>(static_cast<Bits>(a) + static_cast<Bits>(b));
-}
-template <std::signed_integral Int>
 Int WrappingMultiply(Int a, Int b) {
     using Bits = std::make_unsigned_t<Int>;
     return static_cast<Int>(static_cast<Bits>(a) * static_cast<Bits>(b));

@@ -37,7 +37,6 @@ public:
     Vec2 AnchoredFromWorld(Vec2 position) const;
 
     // The point that it scales and turns about: (0, 0) is the bottom left corner, (1, 1) the top right.
-    Vec2 Pivot() const { return _pivot; }
     void SetPivot(Vec2 pivot) { _pivot = pivot; }
     Vec2 Scale() const { return _scale; }
     void SetScale(Vec2 scale) { _scale = scale; }
@@ -73,7 +72,6 @@ public:
     Box WorldBounds() const;
     Transform ParentFromLocal() const;
     Transform WorldFromLocal() const;
-    Vec2 LocalToWorld(Vec2 point) const { return WorldFromLocal().Apply(point); }
     // (0, 0) when the rect is scaled to nothing.
     Vec2 WorldToLocal(Vec2 point) const { return WorldFromLocal().Unapply(point).value_or(Vec2{}); }
 

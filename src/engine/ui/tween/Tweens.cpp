@@ -47,10 +47,6 @@ Tween MoveY(RectOf rect, float anchoredY, float seconds) {
     return OneAxis(*rect, &Rect::AnchoredPosition, &Rect::SetAnchoredPosition, 1, anchoredY, seconds);
 }
 
-Tween MoveLocal(RectOf rect, Vec2 local, float seconds) {
-    return Move(rect, (*rect).AnchoredFromLocal(local), seconds);
-}
-
 Tween MoveLocalX(RectOf rect, float localX, float seconds) {
     return MoveX(rect, (*rect).AnchoredFromLocal({localX, 0}).X, seconds);
 }
@@ -73,10 +69,6 @@ Tween Scale(RectOf rect, float scale, float seconds) {
 
 Tween Scale(RectOf rect, Vec2 scale, float seconds) {
     return Property(*rect, &Rect::Scale, &Rect::SetScale, scale, seconds);
-}
-
-Tween ScaleX(RectOf rect, float scale, float seconds) {
-    return OneAxis(*rect, &Rect::Scale, &Rect::SetScale, 0, scale, seconds);
 }
 
 Tween ScaleY(RectOf rect, float scale, float seconds) {

@@ -35,7 +35,6 @@ private:
 Tween Move(RectOf rect, Vec2 anchored, float seconds);
 Tween MoveX(RectOf rect, float anchoredX, float seconds);
 Tween MoveY(RectOf rect, float anchoredY, float seconds);
-Tween MoveLocal(RectOf rect, Vec2 local, float seconds);
 Tween MoveLocalX(RectOf rect, float localX, float seconds);
 Tween MoveLocalY(RectOf rect, float localY, float seconds);
 Tween MoveWorld(RectOf rect, Vec2 world, float seconds);
@@ -44,7 +43,6 @@ Tween SlideIn(RectOf rect, Vec2 distance, float seconds);
 
 Tween Scale(RectOf rect, float scale, float seconds);
 Tween Scale(RectOf rect, Vec2 scale, float seconds);
-Tween ScaleX(RectOf rect, float scale, float seconds);
 Tween ScaleY(RectOf rect, float scale, float seconds);
 Tween Rotate(RectOf rect, float degrees, float seconds);
 Tween RotateY(RectOf rect, float degrees, float seconds);

@@ -11,7 +11,6 @@ class Polygon : public Graphic {
 public:
     // Each distance is a share of the radius; those beyond `sides`, such as a repeated first one, are ignored.
     void DrawPolygon(int sides, const std::vector<float>& distances);
-    const std::vector<float>& Distances() const { return _distances; }
 
     void Paint(Painter& painter) const override;
 

@@ -63,18 +63,6 @@ void ScrollView::ScrollToStart() {
     SetOffset(0);
 }
 
-void ScrollView::ScrollIntoView(const Rect& rect) {
-    Box area = rect.LocalBounds();
-    for (const Rect* inner = &rect; inner && inner != &Viewport(); inner = inner->Parent()) {
-        area = inner->ParentFromLocal().Apply(area);
-    }
-    const Box window = Viewport().LocalBounds();
-    const float pastStart = IsHorizontal() ? window.Min.X - area.Min.X : area.Max.Y - window.Max.Y;
-    const float pastEnd = IsHorizontal() ? area.Max.X - window.Max.X : window.Min.Y - area.Min.Y;
-    StopMovement();
-    SetOffset(Offset() + (pastStart > 0 ? -pastStart : std::max(pastEnd, 0.f)));
-}
-
 void ScrollView::StopMovement() {
     _velocity = 0;
 }

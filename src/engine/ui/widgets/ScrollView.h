@@ -21,8 +21,6 @@ public:
     void SetOffset(float offset);
     float MaxOffset() const;
     void ScrollToStart();
-    // Moves no further than it takes to show that descendant.
-    void ScrollIntoView(const Rect& rect);
 
     // Units of offset a second.
     float Velocity() const { return _velocity; }

@@ -144,10 +144,6 @@ DateTime DateTime::AddSeconds(std::int64_t count) const {
     return AddMilliseconds(ToMs(count, SecondMs));
 }
 
-DateTime DateTime::AddHours(std::int64_t count) const {
-    return AddMilliseconds(ToMs(count, HourMs));
-}
-
 DateTime DateTime::AddDays(std::int64_t count) const {
     return AddMilliseconds(ToMs(count, DayMs));
 }

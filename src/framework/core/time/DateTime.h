@@ -39,7 +39,6 @@ public:
 
     DateTime AddMilliseconds(std::int64_t count) const;
     DateTime AddSeconds(std::int64_t count) const;
-    DateTime AddHours(std::int64_t count) const;
     DateTime AddDays(std::int64_t count) const;
     // A day that the month reached does not have becomes its last.
     DateTime AddMonths(int count) const;
