@@ -10,3 +10,8 @@ int main(int argc, char** argv) {
 extern "C" const char* __tsan_default_suppressions() {
     return "called_from_lib:libcpp-httplib.so\n";
 }
+
+// Fontconfig links its patterns by offsets, which the leak sanitizer does not recognize as pointers.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
