@@ -83,6 +83,7 @@ TEST_F(ButtonsTest, EveryButtonBetweenMatchesActs) {
     EveryButtonActs("ShopUI", "tap \"Shop\"");
     // Now with a supplement under way, which brings the restock and the upgrades.
     EveryButtonActs("ShopUI", "tap \"Shop\"");
+    EveryButtonActs("AchievementUI", "tap \"Achievements\"");
     EveryButtonActs("UserUI", "tap \"Player\"");
     EveryButtonActs("PersonalSummaryUI", "tap \"Player\"\ntap \"Stats\"");
     EveryButtonActs("ClubUI", "tap \"Club\"");
@@ -95,6 +96,12 @@ TEST_F(ButtonsTest, EveryButtonBetweenMatchesActs) {
 TEST_F(ButtonsTest, EveryButtonOfTheOffSeasonActs) {
     EnterCareer("date 2023/12/22");
     EveryButtonActs("AdvocateUI", "tap \"Sponsors\"");
+}
+
+TEST_F(ButtonsTest, EveryButtonOfTheRequestsActs) {
+    EnterCareer("in-form, settled");
+    EveryButtonActs("SalaryAskUI", "tap \"Player\"\ntap \"Raise\"");
+    EveryButtonActs("UserTransferUI", "tap \"Player\"\ntap \"Trade\"");
 }
 
 }  // namespace
