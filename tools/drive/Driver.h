@@ -37,9 +37,11 @@ public:
 
     void RunFrame();
 
-private:
+protected:
+    // A point of the canvas, whatever the window's size.
     void TapScreen(engine::Vec2 point);
 
+private:
     engine::Renderer _renderer;
     engine::Letterbox _box;
     bool _draws;

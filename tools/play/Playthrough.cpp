@@ -94,7 +94,7 @@ std::string ClippedTexts() {
 
 }  // namespace
 
-Playthrough::Playthrough(bool draws) : Driver({}, draws) {
+Playthrough::Playthrough(bool draws, PixelSize size) : Driver(size, draws) {
     const auto loadedBehindANotice = [] { return ShowsText("Play") && Reaches("SecondaryConfirmationUI/confirmBtn2"); };
     Await([&] { return Reaches("LoadingUI/settingBtn") || loadedBehindANotice(); }, "the start screen");
 }
@@ -126,7 +126,7 @@ void Playthrough::TapPath(const std::string& path) {
 void Playthrough::TapLabel(const std::string& label) {
     Await([&] { return FindLabel(label).has_value(); }, fmt::format("a button \"{}\"", label));
     BeforeTap();
-    Tap(FindLabel(label).value());
+    TapScreen(FindLabel(label).value());
 }
 
 void Playthrough::FinishChain(const std::string& stop) {
@@ -143,7 +143,7 @@ void Playthrough::FinishChain(const std::string& stop) {
         }
         if (ended()) return;
         BeforeTap();
-        if (const auto point = FindWayOn(PanelInFront(), true)) Tap(*point);
+        if (const auto point = FindWayOn(PanelInFront(), true)) TapScreen(*point);
     }
     throw std::runtime_error("The panels do not come to an end\n" + Describe());
 }

@@ -13,8 +13,8 @@
 class Playthrough : public Driver {
 public:
     // Starts the game on the open data folder, and waits until the start screen takes taps.
-    // With `draws`, every frame is drawn as the window would.
-    explicit Playthrough(bool draws = false);
+    // With `draws`, every frame is drawn as the window would; pictures are taken at `size`.
+    explicit Playthrough(bool draws = false, engine::PixelSize size = {});
 
     // Goes into the latest career, or a new one with its club and the tutorial done, past the screens that lead there.
     // No panel is open afterwards.
