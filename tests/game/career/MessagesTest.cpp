@@ -116,6 +116,9 @@ TEST_F(MessagesTest, EnglishTextsAreFilledInEnglish) {
             EXPECT_TRUE(!text.empty() && IsPlainAscii(text)) << draw << ": " << text;
         }
     }
+    // A rehab that is over reads as none left, in the language's own unit, and names are listed with commas.
+    EXPECT_TRUE(Contains(TreatmentMessage(TreatmentType::CONSERVATIVE, -1).GetContent(), "0" + Lang::Get(LangID::Day)));
+    EXPECT_TRUE(Contains(TrainMessage({1, 2, 3}, {}).GetContent(), ", "));
 }
 
 TEST_F(MessagesTest, TheWeeksReportNamesAnAbilityOnce) {
