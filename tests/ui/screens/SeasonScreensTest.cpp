@@ -121,12 +121,15 @@ TEST_F(SeasonScreensTest, TheCoachSaysOneLineOrTwoBeforeTheTarget) {
         Game->Wait(1);
         Look("ClubTargetUI");
         for (int line = 1; line <= lines; ++line) {
+            EXPECT_TRUE(ShowsText("Click to continue"));
             EXPECT_FALSE(ShowsText("Win the league"));
             Tap("hidden");
             Game->Wait(3);
             EXPECT_EQ(ShowsText("Casey"), line == 1);
         }
         EXPECT_EQ(TextAt("targetText"), "Win the league");
+        // The close button has taken the place of the hint, which would show through it while it fades in.
+        EXPECT_FALSE(ShowsText("Click to continue"));
         Look("ClubTargetUI-target");
         Tap("ClubTargetUI/closeBtn");
         EXPECT_FALSE(Shows("ClubTargetUI"));

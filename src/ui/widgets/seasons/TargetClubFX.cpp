@@ -27,6 +27,7 @@ void TargetClubFX::FirstDialogAnimation(const std::string& narration, const std:
     btnText->SetAlpha(0);
     // Merely invisible, it would swallow the taps meant for the area beneath it.
     closeBtn->SetActive(false);
+    tapHint->SetActive(true);
 
     Narrate(narration, delay, [this, subject] {
         hidden->SetInteractable(true);
@@ -85,6 +86,7 @@ void TargetClubFX::ShowTarget(const std::string& target) {
     targetText->SetColor(Color::Green);
     Tweens::Scale(*targetText, 3, 0.2f).From().OnStart(OnTargetShowSoundStart);
 
+    tapHint->SetActive(false);
     closeBtn->SetActive(true);
     closeBtn->SetInteractable(true);
     hidden->SetInteractable(true);

@@ -31,6 +31,8 @@ private:
     engine::Bound<engine::Text> desText{this, "desText"};
     engine::Bound<engine::Text> targetText{this, "targetText"};
     engine::Bound<engine::Text> lectureText{this, "lectureText"};
+    // Asks for a tap between the steps; the close button takes its place at the end.
+    engine::Bound<engine::Text> tapHint{this, "tapHint"};
     engine::Tween sequence;
     engine::Tween _typing;
 };
