@@ -31,7 +31,13 @@ TEST_F(StartUpTest, CompletesOnTheLocalServicesWithoutAFailure) {
     EXPECT_EQ(SDKLocation::Instance().CountryCode(), Platform::GetCountryCode());
     EXPECT_EQ(TimeUtils::AppStartTimeInSec, Clock::UnixSeconds());
     EXPECT_FALSE(Environment::GetValue("AppEventDispatcherFacebook", true));
-    EXPECT_EQ(Logged("Task: SDKThirdPart End"), 1);
+    for (const char* task : {"SDKLocation", "SDKRequireNetwork", "SDKThirdPart"})
+        EXPECT_EQ(Logged(fmt::format("Task: {} End", task)), 1) << task;
+    // None of these belongs in the chain: each can hold the loading screen for long, or end the game.
+    for (const char* task : {"SDKCheckVersion", "SDKCheckChineseIp", "SDKRealnameVerify"})
+        EXPECT_EQ(Logged(fmt::format("Task: {} Begin", task)), 0) << task;
+    EXPECT_LE(SDKManager::Instance().timeout, 0) << "a slow answer must not fail the start";
+    EXPECT_LE(SDKThirdPart::Instance().timeout, 0);
 }
 
 TEST_F(StartUpTest, CompletesWithADeadHostAndAClockThatDoesNotRunAhead) {
