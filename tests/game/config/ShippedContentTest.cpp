@@ -183,6 +183,8 @@ TEST_F(ShippedContentTest, PositionsHaveTwelveAbilitiesAndAPlaceInEveryFormation
     ForEach<PositionConfig>([](const auto& position) {
         const auto& abilities = position.GetInitAbilitys();
         EXPECT_TRUE(position.type >= 1 && position.type <= 6);
+        // The top league plays every day, and a day gives back only this much stamina.
+        EXPECT_TRUE(position.hpConsume > 0 && position.hpConsume <= ADD_HP_ONE_DAY);
         EXPECT_EQ(abilities.size(), 12u);
         EXPECT_EQ(std::set(abilities.begin(), abilities.end()).size(), 12u);
         EXPECT_THAT(abilities, testing::IsSupersetOf({AbilityId::ENDURANCE, AbilityId::WILL_POWER}));
@@ -581,6 +583,11 @@ TEST_F(ShippedContentTest, TextsThatTheCodeDependsOn) {
     EXPECT_THAT(TimeStamp::GetUnixTimeString(1680278400, Lang::Get(LangID::TimeTemplate)), HasSubstr("2023"));
     for (const int warning : {LangID::UnbindLastTip, LangID::LogoutTip}) {
         EXPECT_THAT(Lang::Get(warning), testing::ContainsRegex("every save.* will be deleted"));
+    }
+    // Written straight after a number or a name, so they bring their own separator.
+    for (const int suffix : {LangID::YearOld, LangID::SeasonTitle, LangID::CountName, LangID::SuspensionUnit,
+                             LangID::EveryWeek, LangID::SeasonEndTitle, LangID::SeasonClubEndTitle, LangID::CHANG}) {
+        EXPECT_THAT(Lang::Get(suffix), testing::MatchesRegex("[ /-].*[^ ]")) << suffix;
     }
     // A text that ends in dots ends its tutorial box, and these have another after them.
     for (const int id : {9002, 9006, 9008, 9011, 9014, 9017, 9018, 9020})
