@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -70,7 +71,8 @@ void BigLeagueDay(benchmark::State& state) {
 }
 BENCHMARK(BigLeagueDay)->Iterations(GameConst::MLB_ROUND_FLAG)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// From creation to retirement. `last/first` compares the CPU time of the last season with the first in the same league.
+// From creation to retirement. `last/first` compares the CPU time of the last season with the first in the same league;
+// `peak_MB` is the most memory the process held.
 void WholeCareer(benchmark::State& state) {
     for (auto _ : state) {
         const Career career(GameConst::FIRST_CLUB_ID);
@@ -83,6 +85,10 @@ void WholeCareer(benchmark::State& state) {
         }
         state.counters["last/first"] = last / first;
     }
+    // The peak of the whole process: run this benchmark alone to read the career's own.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(WholeCareer)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kSecond);
 

@@ -140,6 +140,10 @@ TEST_F(LeagueTest, EachCareerGetsItsOwnCoaches) {
     EXPECT_FALSE(CoachManager::Instance().GetCoach(999999));
     EXPECT_EQ(UserClub().GetCoach()->GetName(), name);
     EXPECT_EQ(UserClub().GetCoach()->GetClub(), &UserClub());
+
+    const Coach unlisted(999999);
+    EXPECT_EQ(std::tuple(unlisted.GetName(), unlisted.GetAbilityLevel(1), unlisted.GetFormationLevel(1)),
+              std::tuple(std::string(), 0, 0));
 }
 
 }  // namespace

@@ -180,6 +180,12 @@ TEST_F(PlayerBattleTest, OnlyACoachFillsAnEmptyPositionWithASparePlayer) {
     EXPECT_EQ(starters.back()->FakePosition, Shortstop);
 }
 
+TEST_F(PlayerBattleTest, AClubWithoutItsRowCannotTakeTheField) {
+    const auto ghost = std::make_shared<Club>(999999);
+    PlayerLeagueBattle battle(1, ghost, ClubOf(Home + 1).shared_from_this(), ClubOf(Home).LeagueId, 1, 1);
+    EXPECT_THROW(battle.BeginBattle(), std::runtime_error);
+}
+
 TEST_F(PlayerBattleTest, AMatchCanStillBeReadAfterLogout) {
     const auto battle = Play(Home, Home + 1);
     const std::string text = battle->ToString();

@@ -16,5 +16,5 @@ int Coach::GetAbilityLevel(int abilityId) const {
 }
 
 int Coach::GetFormationLevel(int /*formationId*/) const {
-    return _config->FormationLevel;
+    return _config ? _config->FormationLevel : 0;
 }

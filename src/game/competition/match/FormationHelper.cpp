@@ -1,6 +1,9 @@
 #include "game/competition/match/FormationHelper.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "game/career/User.h"
 #include "game/career/history/UserBattleManager.h"
@@ -35,6 +38,9 @@ void FormationHelper::Choose(IMakeFormationBattleClub& club, int battleType) {
 
     PreparePlayer();
     PrepareFormation();
+    if (!_formationCfg) {
+        throw std::runtime_error(fmt::format("Club {} has no formation to play", _club->Club->Id));
+    }
     if (playerCareer) CheckUserPlayer();
     RankAllPositionPlayer();
     if (playerCareer || _formationCfg->id != BACKUP_FORMATION_ID) {
