@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <regex>
 #include <set>
 
@@ -73,9 +74,14 @@ auto ClubsOf(int league) {
     return TableOf<ClubConfig>().AllWhere([&](const auto& club) { return club.league == league; });
 }
 
-Names Placeholders(const std::string& text) {
+std::vector<std::string> EachPlaceholder(const std::string& text) {
     static const std::regex placeholder(R"(\{(\w+)\})");
     return {std::sregex_token_iterator(text.begin(), text.end(), placeholder, 1), std::sregex_token_iterator()};
+}
+
+Names Placeholders(const std::string& text) {
+    const auto each = EachPlaceholder(text);
+    return {each.begin(), each.end()};
 }
 
 std::filesystem::path ConfigFolder() {
@@ -574,7 +580,42 @@ TEST_F(ShippedContentTest, TextsHoldThePlaceholdersThatTheirUsersFill) {
     for (const auto& [ids, names] : uses) {
         for (const int id : ids) filled[id] = names;
     }
-    ForEach<LangConfig>([&](const auto& text) { EXPECT_THAT(Placeholders(text.Lang()), IsSubsetOf(filled[text.id])); });
+    ForEach<LangConfig>([&](const auto& text) {
+        EXPECT_THAT(Placeholders(text.Lang()), IsSubsetOf(filled[text.id]));
+        // Only the first of two alike is filled.
+        EXPECT_EQ(EachPlaceholder(text.Lang()).size(), Placeholders(text.Lang()).size()) << text.Lang();
+    });
+}
+
+TEST_F(ShippedContentTest, NoOtherTableTextHoldsAPlaceholderThatNobodyFills) {
+    // These are checked above, each against the row that decides what fills it.
+    const Names checkedByRow{"cfg_lang.lang", "cfg_battlemessage.lang", "cfg_contractmessage.lang",
+                             "cfg_gameeventuserchoose.message", "cfg_achievement.des"};
+    const std::map<std::string, Names> filled{
+        {"cfg_clubtarget.targetcontent", {"rank"}}, {"cfg_clubtarget.dialogue1", {"name"}},
+        {"cfg_clubtarget.dialogue2", {"name"}},     {"cfg_honor.congratulationsmsg", {"Name"}},
+        {"cfg_worldmessage.content", {"username"}},
+    };
+    const std::regex language("_[a-z]{2}$");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(ConfigFolder())) {
+        if (file.path().extension() != ".csv") continue;
+        const auto text = engine::Files::Read(file).value();
+        const auto lines = Narvo::CsvGrammar::Lines(text);
+        // A localized column is named for its language, as "des_en".
+        std::vector<std::string> keys;
+        for (const auto& column : Narvo::CSVService::parseLine2(Strings::ToLower(lines.at(0))))
+            keys.push_back(Strings::ToLower(file.path().stem().string()) + "." +
+                           std::regex_replace(column, language, ""));
+        for (const auto line : lines | std::views::drop(1)) {
+            const auto cells = Narvo::CSVService::parseLine2(line);
+            for (std::size_t column = 0; column < std::min(cells.size(), keys.size()); ++column) {
+                if (!Strings::Contains(cells[column], "{") || checkedByRow.contains(keys[column])) continue;
+                const auto found = filled.find(keys[column]);
+                EXPECT_THAT(Placeholders(cells[column]), IsSubsetOf(found == filled.end() ? Names{} : found->second))
+                    << keys[column] << ": " << line;
+            }
+        }
+    }
 }
 
 TEST_F(ShippedContentTest, TextsThatTheCodeDependsOn) {
