@@ -587,7 +587,14 @@ TEST_F(ShippedContentTest, TextsHoldThePlaceholdersThatTheirUsersFill) {
     });
 }
 
-TEST_F(ShippedContentTest, NoOtherTableTextHoldsAPlaceholderThatNobodyFills) {
+bool HasEastAsianLetters(const std::string& text) {
+    return std::ranges::any_of(Strings::Decode(text), [](char32_t letter) {
+        return (letter >= 0x3000 && letter <= 0x30FF) || (letter >= 0x4E00 && letter <= 0x9FFF) ||
+               (letter >= 0xAC00 && letter <= 0xD7AF) || (letter >= 0xFF00 && letter <= 0xFFEF);
+    });
+}
+
+TEST_F(ShippedContentTest, EveryTableTextReadsAsItIsShown) {
     // These are checked above, each against the row that decides what fills it.
     const Names checkedByRow{"cfg_lang.lang", "cfg_battlemessage.lang", "cfg_contractmessage.lang",
                              "cfg_gameeventuserchoose.message", "cfg_achievement.des"};
@@ -596,22 +603,28 @@ TEST_F(ShippedContentTest, NoOtherTableTextHoldsAPlaceholderThatNobodyFills) {
         {"cfg_clubtarget.dialogue2", {"name"}},     {"cfg_honor.congratulationsmsg", {"Name"}},
         {"cfg_worldmessage.content", {"username"}},
     };
+    // The names for the Chinese edition, and each language's own name for itself.
+    const Names eastAsian{"cfg_name", "cfg_club_name", "cfg_support_lang"};
     const std::regex language("_[a-z]{2}$");
     for (const auto& file : std::filesystem::recursive_directory_iterator(ConfigFolder())) {
         if (file.path().extension() != ".csv") continue;
+        const std::string table = Strings::ToLower(file.path().stem().string());
         const auto text = engine::Files::Read(file).value();
         const auto lines = Narvo::CsvGrammar::Lines(text);
         // A localized column is named for its language, as "des_en".
         std::vector<std::string> keys;
         for (const auto& column : Narvo::CSVService::parseLine2(Strings::ToLower(lines.at(0))))
-            keys.push_back(Strings::ToLower(file.path().stem().string()) + "." +
-                           std::regex_replace(column, language, ""));
+            keys.push_back(table + "." + std::regex_replace(column, language, ""));
         for (const auto line : lines | std::views::drop(1)) {
             const auto cells = Narvo::CSVService::parseLine2(line);
             for (std::size_t column = 0; column < std::min(cells.size(), keys.size()); ++column) {
-                if (!Strings::Contains(cells[column], "{") || checkedByRow.contains(keys[column])) continue;
+                const std::string& cell = cells[column];
+                EXPECT_TRUE(eastAsian.contains(table) || !HasEastAsianLetters(cell)) << keys[column] << ": " << line;
+                // Only the language table turns the two characters into a line break.
+                EXPECT_TRUE(table == "cfg_lang" || !Strings::Contains(cell, "\\n")) << keys[column] << ": " << line;
+                if (!Strings::Contains(cell, "{") || checkedByRow.contains(keys[column])) continue;
                 const auto found = filled.find(keys[column]);
-                EXPECT_THAT(Placeholders(cells[column]), IsSubsetOf(found == filled.end() ? Names{} : found->second))
+                EXPECT_THAT(Placeholders(cell), IsSubsetOf(found == filled.end() ? Names{} : found->second))
                     << keys[column] << ": " << line;
             }
         }
