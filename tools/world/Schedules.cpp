@@ -39,6 +39,7 @@ void AddRule(Sheet& sheet, int rule, const std::vector<Round>& rounds) {
     int number = 0;
     for (const auto& round : rounds) {
         std::vector<std::string> fixtures;
+        fixtures.reserve(round.size());
         for (const auto& [home, away] : round) fixtures.push_back(fmt::format("{}:{}", home, away));
         ++number;
         sheet.Add(rule * 1000 + number, rule, number, fmt::join(fixtures, "|"));
@@ -47,6 +48,7 @@ void AddRule(Sheet& sheet, int rule, const std::vector<Round>& rounds) {
 
 std::vector<Round> WeeklySeason() {
     std::vector<Round> rounds;
+    rounds.reserve(38);
     for (int index = 0; index < 38; ++index) rounds.push_back(RoundRobin(20, index));
     return rounds;
 }
@@ -54,6 +56,7 @@ std::vector<Round> WeeklySeason() {
 // Sixty-three series of three games, and the playoffs.
 std::vector<Round> DailySeason() {
     std::vector<Round> rounds;
+    rounds.reserve(189);
     for (int day = 0; day < 189; ++day) rounds.push_back(RoundRobin(30, day / 3));
 
     const std::pair<int, std::string_view> playoffs[] = {{4, "HHAAH"}, {2, "HHAAAHH"}, {1, "HHAAAHH"}};

@@ -33,6 +33,7 @@ void SDKManager::AddSDKFactory(std::shared_ptr<ISDKFactory> factory) {
 engine::Task<bool> SDKManager::Initialize() {
     Log::Info("===========SDKManager initialize begin============");
     std::vector<std::shared_ptr<ISDK>> sdks;
+    sdks.reserve(_factories.size());
     for (const auto& factory : _factories) sdks.push_back(factory->CreateSDK());
 
     std::vector<engine::Task<bool>> startUps;

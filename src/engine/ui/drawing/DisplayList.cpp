@@ -125,6 +125,7 @@ void DisplayList::AddTarget(Rect& rect, const Appearance& appearance) {
 
 std::vector<DisplayList::ShownText> DisplayList::Texts() const {
     std::vector<ShownText> texts;
+    texts.reserve(_texts.size());
     for (const Text* text : _texts) texts.push_back({text, text->IsCut() || IsCutByEdges(*text)});
     return texts;
 }

@@ -248,6 +248,7 @@ Routine MainUI::DrawPolygon() {
     co_await WaitForSeconds{0.1};
     if (!IsCareerOpen()) co_return;
     std::vector<float> shares;
+    shares.reserve(RadarAxes.size());
     for (const int axis : RadarAxes) shares.push_back(User::Instance().Model->GetAttributePercent(axis));
     polygon->DrawPolygon(shares);
 }

@@ -30,6 +30,7 @@ void PersonalMessageListAdapter::SetData(std::vector<std::shared_ptr<IMessage>> 
     _list = std::move(messages);
     if (!IsInitialized()) return;
     std::vector<Item> items;
+    items.reserve(_list.size());
     for (const auto& message : _list) items.push_back(CreateModel(message));
     ResetItems(std::move(items));
     emptyNote->SetActive(_list.empty());

@@ -22,6 +22,7 @@ void AbilityExpItemViewsHolder::UpdateViews(const AbilityExpModel& model) {
 
 void AbilityExpListAdapter::SetData(const std::vector<SeasonEndAbilityData>& list, float maxFillAmount) {
     std::vector<AbilityExpModel> models;
+    models.reserve(list.size());
     for (const auto& data : list) models.push_back({data, maxFillAmount});
     ResetItems(std::move(models));
 }

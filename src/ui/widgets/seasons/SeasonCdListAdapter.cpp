@@ -12,6 +12,7 @@ void SeasonCdItemViewsHolder::UpdateViews(const SeasonCdModel& model) {
 
 void SeasonCdListAdapter::SetData(const std::vector<SeasonCDConfig>& list) {
     std::vector<SeasonCdModel> models;
+    models.reserve(list.size());
     for (const auto& config : list) models.push_back({config});
     ResetItems(std::move(models));
 }
