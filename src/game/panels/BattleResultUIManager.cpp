@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "framework/client/PanelEvents.h"
 #include "game/career/User.h"
 #include "game/career/club/UserClubManager.h"
 #include "game/career/history/UserBattleManager.h"
@@ -39,8 +40,12 @@ void BattleResultUIManager::Init() {
     Narvo::EventManager::Instance().Register(ShowNextEvent, {this, &BattleResultUIManager::ShowNextUI});
 }
 
+// The chain belongs to the career: its panel would go on acting on a player who is gone.
 void BattleResultUIManager::Logout() {
     Narvo::EventManager::Instance().Unregister(ShowNextEvent, {this, &BattleResultUIManager::ShowNextUI});
+    Clear();
+    _list.clear();
+    if (!_shown.empty()) ClosePanel(std::exchange(_shown, {}));
 }
 
 void BattleResultUIManager::AddHonorUI(int honorId) {
@@ -174,12 +179,14 @@ void BattleResultUIManager::ShowNextUI(const Narvo::EventArgs& /*args*/) {
     // Taken off first, so that a panel which fails to open is not tried for ever.
     const BattleResultUIItem item = std::move(_list.front());
     _list.pop_front();
+    _shown = item.ScreenId;
     ScreenHost::Current().OpenPanel(item.ScreenId, item.Data);
 }
 
 void BattleResultUIManager::EndShow() {
     using TutorialEnums::TutorialId;
     Clear();
+    _shown.clear();
 
     auto& events = Narvo::EventManager::Instance();
     const auto& tutorial = TutorialManager::Instance();

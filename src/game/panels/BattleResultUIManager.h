@@ -84,4 +84,6 @@ private:
 
     std::deque<BattleResultUIItem> _list;
     Pending _pending;
+    // The panel of the chain that was opened last, until the chain ends.
+    std::string _shown;
 };

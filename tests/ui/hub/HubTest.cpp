@@ -1,4 +1,5 @@
 #include "engine/Clock.h"
+#include "framework/client/PanelEvents.h"
 #include "game/career/AdvocateLogic.h"
 #include "game/career/GameManager.h"
 #include "game/career/GameTime.h"
@@ -15,6 +16,8 @@
 #include "game/competition/leagues/League.h"
 #include "game/config/GameConst.h"
 #include "game/config/HelpTips.h"
+#include "game/config/ScreenIds.h"
+#include "game/panels/BattleResultUIManager.h"
 #include "game/save/RecordManager.h"
 #include "support/AppTest.h"
 #include "ui/shell/hub/MainUI.h"
@@ -269,6 +272,21 @@ TEST_F(HubTest, TakesNoTapInTheFrameAfterALogout) {
     Game->Tap(shop->Point);
     Game->Wait(1);
     EXPECT_FALSE(Shows("ShopUI"));
+}
+
+// The settings can still be reached while the game's report comes in; leaving then ends the chain with it.
+TEST_F(HubTest, LeavingForTheSavesClosesTheChainOfTheLastAdvance) {
+    EnterHub("advances 2");
+    Game->TapPath("nextMatchBtn");
+    Game->Await([] { return Shows("BattleDetailUI"); }, "the game's report");
+
+    GameManager::Instance().Logout();
+    OpenPanel(ScreenIds::SaveUI);
+    Game->Wait(3);
+    EXPECT_EQ(TakeFailures(), 0);
+    EXPECT_TRUE(Shows("SaveUI"));
+    for (const char* panel : {"BattleDetailUI", "PropertyUI", "TutorialUI"}) EXPECT_FALSE(Shows(panel)) << panel;
+    EXPECT_TRUE(BattleResultUIManager::Instance().Queue().empty());
 }
 
 TEST_F(HubTest, AHelpTipWithoutARowKeepsTheLastOne) {
