@@ -27,7 +27,7 @@ namespace {
 struct Options {
     std::string File;
     std::string Shots;
-    PixelSize Size;
+    std::string Size = "720x1280";
     std::uint64_t Seed = 1;
     bool Draws = false;
 };
@@ -35,7 +35,7 @@ struct Options {
 // One start of the game, up to its quitting.
 void PlaySession(const Script& session, const Options& options) {
     {
-        Playthrough game(options.Draws, options.Size);
+        Playthrough game(options.Draws, *PixelSize::Parse(options.Size));
         game.ShotFolder = options.Shots;
         try {
             session.Run(game);
@@ -72,11 +72,9 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Runs a play script on an empty data folder.");
     commandLine.add_option("script", options.File)->required()->check(CLI::ExistingFile);
     commandLine.add_option("--shots", options.Shots, "Keep a picture of each panel tapped, and of a failure, here");
-    commandLine
-        .add_option_function<std::string>(
-            "--size", [&](const std::string& text) { options.Size = *PixelSize::Parse(text); },
-            "The pictures' size, as WxH")
-        ->check([](const std::string& text) { return PixelSize::Parse(text) ? "" : "not a size such as 720x1280"; });
+    commandLine.add_option("--size", options.Size, "The pictures' size, as WxH")->check([](const std::string& text) {
+        return PixelSize::Parse(text) ? "" : "not a size such as 720x1280";
+    });
     commandLine.add_option("--seed", options.Seed, "The same seed plays the same game");
     commandLine.add_flag("--draw", options.Draws, "Draw every frame, as the window does, and print the frame times");
     CLI11_PARSE(commandLine, argc, argv);
