@@ -80,4 +80,8 @@ void Log::SetEcho(Echo echo) {
     State().Echo = echo;
 }
 
+Log::Echo Log::GetEcho() {
+    return State().Echo;
+}
+
 }  // namespace engine

@@ -34,6 +34,7 @@ void RemoveSink(const Sink& sink);
 // What is copied to standard error; nothing, unless asked.
 enum class Echo { Nothing, Failures, Everything };
 void SetEcho(Echo echo);
+Echo GetEcho();
 
 inline void Info(const std::string& message) {
     Write(LogType::Log, message);

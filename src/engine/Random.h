@@ -17,6 +17,8 @@ public:
     // From 0 up to but excluding 1.
     double Value();
     float Range(float min, float max);
+    // Seeding a source with this gives one that goes on with the same numbers.
+    std::uint64_t State() const { return _state; }
 
 private:
     std::uint64_t _state;

@@ -1,24 +1,34 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <sys/types.h>
 
-// Runs `work` in a copy of this process. The game can start only once in a process, so each start but the last needs
-// one of its own; make this before the game has started here. What the work throws is printed.
+// Runs a program in a process of its own, which is killed when this one ends. The copy of this process does nothing
+// but start the program: it holds whatever locks this process's other threads held, so game code must not run there.
+// The program is handed this process's virtual clock, seed and log echo; it takes them with `ContinueFromParent`.
 class Subprocess {
 public:
+    // Throws when the program cannot be started.
+    Subprocess(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+    // The old form, which runs `work` in a copy of this process; it goes once nothing calls it.
     explicit Subprocess(const std::function<void()>& work);
     Subprocess(const Subprocess&) = delete;
     Subprocess& operator=(const Subprocess&) = delete;
     ~Subprocess() { Kill(); }
 
     bool IsRunning();
-    // Returns whether the work came through.
+    // Returns whether the program exited with success; says on standard error when a signal ended it.
     bool Wait();
     // Ends the process where it stands. Returns false when it had ended already.
     bool Kill();
+
+    // In the program: the clock, the seed and the echo of the process that started it, when one of ours did.
+    static void ContinueFromParent();
 
 private:
     void Reap(int options);
@@ -26,6 +36,12 @@ private:
     pid_t _id = 0;
     std::optional<int> _status;
 };
+
+// Runs the program to its end, and returns whether it came through.
+bool RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+
+// The program of this process, to be started again in another of its modes.
+std::filesystem::path ThisProgram();
 
 inline bool RunInSubprocess(const std::function<void()>& work) {
     return Subprocess(work).Wait();
