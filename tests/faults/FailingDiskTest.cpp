@@ -34,6 +34,18 @@ void ExpectToBeTold(Session& session) {
     session.Play("expect \"could not be saved\"\n tap \"OK\"");
 }
 
+// The first tap on a disk that fails from the start.
+void TapPlay(Session& session) {
+    AllowFailures(session);
+    session.Play("tap \"Play\"");
+    ExpectToBeTold(session);
+}
+
+void MendAndAwaitTheRetry(Session& session, const Disk& disk) {
+    disk.Mend();
+    session.Game.Wait(SaveQueue::RetrySeconds + 1);
+}
+
 // Tells the career's file before the disk is filled and after two advances; and the date it comes to.
 void FillDuringPlay(Session& session) {
     const Disk disk = SameDisk(session);
@@ -52,28 +64,22 @@ void FillDuringPlay(Session& session) {
 // works again.
 void PlayOnAFailingDisk(Session& session) {
     const Disk disk = SameDisk(session);
-    AllowFailures(session);
-    session.Play("tap \"Play\"");
-    ExpectToBeTold(session);
+    TapPlay(session);
     session.Play("tap \"Continue\"\n advance\n chain");
     Session::Tell("file-failing", Fingerprint(session.CareerFile()));
     Session::Tell("saved-failing", SavedDate(session.CareerFile()));
     Session::Tell("date-failing", GameTime::NowTime);
 
-    disk.Mend();
-    session.Game.Wait(SaveQueue::RetrySeconds + 1);
+    MendAndAwaitTheRetry(session, disk);
     Session::Tell("saved-mended", SavedDate(session.CareerFile()));
     Session::Tell("date-mended", GameTime::NowTime);
 }
 
 void StartOnAFailingDisk(Session& session) {
     const Disk disk = SameDisk(session);
-    AllowFailures(session);
-    session.Play("tap \"Play\"");
-    ExpectToBeTold(session);
+    TapPlay(session);
     session.Play("tap \"Random\"\n tap \"Start career\"\n expect TutorialUI");
-    disk.Mend();
-    session.Game.Wait(SaveQueue::RetrySeconds + 1);
+    MendAndAwaitTheRetry(session, disk);
 }
 
 void ComeBack(Session& session) {
