@@ -32,7 +32,7 @@ void ContinueAndTellTheDate(Session& session) {
     Session::Tell("date", GameTime::NowTime);
 }
 
-const Session::Table Everyone{{"continue", &ContinueAndTellTheDate}};
+const Session::Table Common{{"continue", &ContinueAndTellTheDate}};
 
 std::optional<Session::Steps> Find(std::string_view name, const std::vector<const Session::Table*>& tables) {
     for (const auto* table : tables) {
@@ -73,11 +73,11 @@ int Session::Main(int count, char** arguments, const std::vector<const Table*>& 
     Log::SetEcho(Log::Echo::Failures);
     Subprocess::ContinueFromParent();
 
-    std::vector<const Table*> all{&Everyone};
+    std::vector<const Table*> all{&Common};
     all.insert(all.end(), tables.begin(), tables.end());
     const auto steps = Find(name, all);
     if (!steps) {
-        fmt::print(stderr, "There is no session named \"{}\"\n", name);
+        fmt::print(stderr, "{}\nThere is no session named \"{}\"\n", Failed, name);
         return EXIT_FAILURE;
     }
     try {
