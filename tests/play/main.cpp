@@ -22,6 +22,7 @@
 #include "play/Preparation.h"
 #include "play/Script.h"
 #include "play/Subprocess.h"
+#include "support/SanitizerDefaults.h"
 
 using namespace engine;
 
