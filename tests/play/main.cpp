@@ -1,10 +1,13 @@
-// Runs one play script on an empty data folder; see README.md.
+// Runs one play script on an empty data folder; see README.md. Each start of the game is a process of its own: this
+// program started again with --session.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -19,6 +22,7 @@
 #include "play/Preparation.h"
 #include "play/Script.h"
 #include "play/Subprocess.h"
+#include "support/SanitizerDefaults.h"
 
 using namespace engine;
 
@@ -30,10 +34,35 @@ struct Options {
     std::string Size = "720x1280";
     std::uint64_t Seed = 1;
     bool Draws = false;
+    // In a start of the game: which one, on which data folder.
+    std::optional<std::size_t> Session;
+    std::string Data;
 };
 
+// One start of the game, and the goals prepared before it.
+struct Session {
+    std::vector<std::string> Goals;
+    Script Steps;
+};
+
+// The script's starts of the game, which `restart` separates.
+std::vector<Session> ReadSessions(const Options& options) {
+    const auto steps = Script::Parse(Files::Read(options.File).value(), options.File).Steps;
+    std::vector<Session> sessions;
+    for (auto step = steps.begin(); step != steps.end();) {
+        Session& session = sessions.emplace_back();
+        for (; step != steps.end() && step->Verb == "prepare"; ++step) session.Goals.push_back(step->Rest);
+        const auto restart = std::ranges::find(step, steps.end(), "restart", &Script::Step::Verb);
+        session.Steps.Steps.assign(step, restart);
+        step = restart == steps.end() ? restart : restart + 1;
+    }
+    return sessions;
+}
+
 // One start of the game, up to its quitting.
-void PlaySession(const Script& session, const Options& options) {
+void PlaySession(const Options& options) {
+    Application::OpenDataFolder(options.Data);
+    const Script session = ReadSessions(options).at(*options.Session).Steps;
     {
         Playthrough game(options.Draws, *PixelSize::Parse(options.Size));
         game.ShotFolder = options.Shots;
@@ -55,12 +84,14 @@ bool Play(const Options& options) {
     Clock::UseVirtual();
     Random::Seed(options.Seed);
 
-    const auto steps = Script::Parse(Files::Read(options.File).value(), options.File).Steps;
-    for (auto step = steps.begin(); step != steps.end();) {
-        for (; step != steps.end() && step->Verb == "prepare"; ++step) PrepareCareer(step->Rest);
-        const auto restart = std::ranges::find(step, steps.end(), "restart", &Script::Step::Verb);
-        if (!RunInSubprocess([&] { PlaySession({{step, restart}}, options); })) return false;
-        step = restart == steps.end() ? restart : restart + 1;
+    const auto sessions = ReadSessions(options);
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        for (const auto& goals : sessions[i].Goals) PrepareCareer(goals);
+        std::vector<std::string> arguments{options.File,         "--session", std::to_string(i), "--data",
+                                           data.Path().string(), "--size",    options.Size};
+        if (!options.Shots.empty()) arguments.insert(arguments.end(), {"--shots", options.Shots});
+        if (options.Draws) arguments.emplace_back("--draw");
+        if (!RunOnDataFolder(ThisProgram(), arguments)) return false;
     }
     return true;
 }
@@ -77,9 +108,13 @@ int main(int argc, char** argv) {
     });
     commandLine.add_option("--seed", options.Seed, "The same seed plays the same game");
     commandLine.add_flag("--draw", options.Draws, "Draw every frame, as the window does, and print the frame times");
+    commandLine.add_option("--session", options.Session)->group("");
+    commandLine.add_option("--data", options.Data)->group("");
     CLI11_PARSE(commandLine, argc, argv);
 
     Log::SetEcho(Log::Echo::Failures);
+    Subprocess::ContinueFromParent();
+    if (options.Session) return Subprocess::Serve([&] { PlaySession(options); });
     bool passed = false;
     Log::Guard([&] { passed = Play(options); });
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;

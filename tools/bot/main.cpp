@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -22,6 +23,7 @@
 #include "play/Playthrough.h"
 #include "play/Preparation.h"
 #include "play/Subprocess.h"
+#include "support/SanitizerDefaults.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -60,24 +62,6 @@ double ResidentMegabytes() {
     return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-// One start of the game, up to its quitting.
-bool RunSession(const Options& options, const std::function<void(Seat&)>& play) {
-    return RunInSubprocess([&] {
-        {
-            Seat seat(options.Journal(), options.Draws);
-            try {
-                play(seat);
-            } catch (const Seat::GameQuit&) {
-                if (options.Bot == "career") throw std::runtime_error("The game has quit");
-            } catch (const std::exception& error) {
-                seat.Shot(options.Folder / "failed.png");
-                throw std::runtime_error(fmt::format("{}\n{}", error.what(), Playthrough::Describe()));
-            }
-        }
-        if (Log::FailureCount() > 0) throw std::runtime_error("A failure has been logged while quitting");
-    });
-}
-
 void PlayCareer(Seat& seat, std::uint64_t seed) {
     CareerBot bot(seat, seed);
     std::string year;
@@ -92,13 +76,42 @@ void PlayCareer(Seat& seat, std::uint64_t seed) {
     for (int i = 0; i < HeirsAdvances; ++i) bot.PlayToNextDate();
 }
 
+// One start of the game, up to its quitting: the work of this program started again with --session.
+void PlaySession(const Options& options) {
+    Application::OpenDataFolder(options.Folder / "data");
+    {
+        Seat seat(options.Journal(), options.Draws);
+        try {
+            if (options.Bot == "career") {
+                PlayCareer(seat, options.Seed);
+            } else {
+                RandomBot(seat, options.Seed).Play(options.Taps);
+            }
+        } catch (const Seat::GameQuit&) {
+            if (options.Bot == "career") throw std::runtime_error("The game has quit");
+        } catch (const std::exception& error) {
+            seat.Shot(options.Folder / "failed.png");
+            throw std::runtime_error(fmt::format("{}\n{}", error.what(), Playthrough::Describe()));
+        }
+    }
+    if (Log::FailureCount() > 0) throw std::runtime_error("A failure has been logged while quitting");
+}
+
+// Starts the game in a process of its own, with the bot of `options` and this seed.
+bool RunSession(const Options& options, std::uint64_t seed, int taps) {
+    std::vector<std::string> arguments{options.Bot, "--session",          "--seed", std::to_string(seed),
+                                       "--taps",    std::to_string(taps), "--keep", options.Folder.string()};
+    if (options.Draws) arguments.emplace_back("--draw");
+    return RunOnDataFolder(ThisProgram(), arguments);
+}
+
 bool PlayAtRandom(const Options& options) {
     RandomSource chance(options.Seed);
     for (int left = options.Taps; left > 0; left = options.Taps - CountInJournal(options, RandomBot::Mark)) {
         const int taps = std::min(left, chance.Range(1, MostTapsInASession));
         const std::uint64_t seed = chance.Next();
         Random::Seed(chance.Next());
-        if (!RunSession(options, [&](Seat& seat) { RandomBot(seat, seed).Play(taps); })) return false;
+        if (!RunSession(options, seed, taps)) return false;
         Clock::Skip(SecondsBetweenSessions);
     }
     return true;
@@ -111,7 +124,7 @@ bool Play(const Options& options) {
     Random::Seed(options.Seed);
     if (!options.Goals.empty()) PrepareCareer(options.Goals);
     if (options.Bot == "random") return PlayAtRandom(options);
-    return RunSession(options, [&](Seat& seat) { PlayCareer(seat, options.Seed); });
+    return RunSession(options, options.Seed, options.Taps);
 }
 
 void Report(const Options& options, bool passed) {
@@ -130,8 +143,8 @@ void Report(const Options& options, bool passed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const TemporaryFolder scratch;
-    Options options{.Folder = scratch.Path()};
+    Options options;
+    bool isSession = false;
     CLI::App commandLine("Lets a bot play the game through its screens, from an empty data folder.");
     commandLine.add_option("bot", options.Bot, "One plays a whole career, the other taps at random")
         ->required()
@@ -141,9 +154,14 @@ int main(int argc, char** argv) {
     commandLine.add_option("--prepare", options.Goals, "Begin with a career at these goals, as in a play script");
     commandLine.add_option("--keep", options.Folder, "Keep the data, the journal and a picture of a fault here");
     commandLine.add_flag("--draw", options.Draws, "Draw every frame, as the window does");
+    commandLine.add_flag("--session", isSession)->group("");
     CLI11_PARSE(commandLine, argc, argv);
 
     Log::SetEcho(Log::Echo::Failures);
+    Subprocess::ContinueFromParent();
+    if (isSession) return Subprocess::Serve([&] { PlaySession(options); });
+    std::optional<TemporaryFolder> scratch;
+    if (options.Folder.empty()) options.Folder = scratch.emplace().Path();
     bool passed = false;
     Log::Guard([&] { passed = Play(options); });
     Report(options, passed);

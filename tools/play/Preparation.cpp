@@ -8,7 +8,6 @@
 #include "engine/Application.h"
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Strings.h"
 #include "engine/TemporaryFolder.h"
@@ -195,6 +194,11 @@ void Reach(std::vector<Goal> goals) {
 }  // namespace
 
 void PrepareCareer(const std::string& goals) {
-    if (!RunInSubprocess([&] { Reach(ParseGoals(goals)); })) throw std::runtime_error("Could not prepare: " + goals);
-    Preferences::Reload();
+    const std::vector<std::string> arguments{"--data", Application::DataFolder().string(), "--", goals};
+    // The folder is opened again, which forgets the preferences read before.
+    if (!RunOnDataFolder(DUGOUT_PREPARE, arguments)) throw std::runtime_error("Could not prepare: " + goals);
+}
+
+void ReachGoals(const std::string& goals) {
+    Reach(ParseGoals(goals));
 }

@@ -1,6 +1,7 @@
 #include "play/Subprocess.h"
 
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -27,9 +29,13 @@ namespace {
 
 constexpr const char* HandOver = "DUGOUT_HANDOVER";
 
-// "clock MS seed STATE echo N", with the clock left out when it is the machine's.
+// "clock MS passed SECONDS seed STATE echo N": the virtual clock's start and the seconds that it has moved on since,
+// which the program's own timers count from, as this process's do; left out when the clock is the machine's.
 std::string DescribeThisProcess() {
-    std::string state = Clock::IsVirtual() ? fmt::format("clock {} ", Clock::UnixMs()) : "";
+    const double passed = Clock::RealTime();
+    std::string state = Clock::IsVirtual()
+                            ? fmt::format("clock {} passed {} ", Clock::UnixMs() - std::llround(passed * 1000), passed)
+                            : "";
     return state + fmt::format("seed {} echo {}", Random::Source().State(), static_cast<int>(Log::GetEcho()));
 }
 
@@ -111,14 +117,26 @@ void Subprocess::ContinueFromParent() {
     const char* handed = std::getenv(HandOver);
     if (!handed) return;
     const auto words = Strings::SplitNonEmpty(handed, ' ');
+    // In the order written: the clock starts before it moves on.
     for (std::size_t i = 0; i + 1 < words.size(); i += 2) {
-        const auto number = std::stoull(words[i + 1]);
-        if (words[i] == "clock") Clock::UseVirtual(static_cast<std::int64_t>(number));
-        if (words[i] == "seed") Random::Seed(number);
-        if (words[i] == "echo") Log::SetEcho(static_cast<Log::Echo>(number));
+        const std::string& value = words[i + 1];
+        if (words[i] == "clock") Clock::UseVirtual(std::stoll(value));
+        if (words[i] == "passed") Clock::Skip(Strings::ParseDouble(value).value());
+        if (words[i] == "seed") Random::Seed(std::stoull(value));
+        if (words[i] == "echo") Log::SetEcho(static_cast<Log::Echo>(std::stoi(value)));
     }
     // What this program starts is handed its own state.
     ::unsetenv(HandOver);
+}
+
+int Subprocess::Serve(const std::function<void()>& work) {
+    try {
+        work();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }
 
 bool Subprocess::IsRunning() {
@@ -141,11 +159,29 @@ bool Subprocess::Kill() {
 }
 
 void Subprocess::Reap(int options) {
-    if (int status = 0; !_status && ::waitpid(_id, &status, options) == _id) _status = status;
+    int status = 0;
+    pid_t reaped = 0;
+    while (!_status && (reaped = ::waitpid(_id, &status, options)) < 0 && errno == EINTR) {
+    }
+    if (reaped == _id) _status = status;
 }
 
 bool RunProgram(const fs::path& program, const std::vector<std::string>& arguments) {
     return Subprocess(program, arguments).Wait();
+}
+
+bool RunOnDataFolder(const fs::path& program, const std::vector<std::string>& arguments) {
+    const fs::path folder = Application::DataFolder();
+    Application::CloseDataFolder();
+    bool passed = false;
+    try {
+        passed = RunProgram(program, arguments);
+    } catch (...) {
+        Application::OpenDataFolder(folder);
+        throw;
+    }
+    Application::OpenDataFolder(folder);
+    return passed;
 }
 
 fs::path ThisProgram() {

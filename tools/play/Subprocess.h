@@ -29,6 +29,9 @@ public:
 
     // In the program: the clock, the seed and the echo of the process that started it, when one of ours did.
     static void ContinueFromParent();
+    // In the program: does what it was started for, and returns the exit status, having said on standard error why
+    // that failed.
+    static int Serve(const std::function<void()>& work);
 
 private:
     void Reap(int options);
@@ -39,6 +42,9 @@ private:
 
 // Runs the program to its end, and returns whether it came through.
 bool RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+// The same for a program that opens this process's data folder: this process lets go of the folder's lock meanwhile,
+// and takes it back afterwards.
+bool RunOnDataFolder(const std::filesystem::path& program, const std::vector<std::string>& arguments);
 
 // The program of this process, to be started again in another of its modes.
 std::filesystem::path ThisProgram();
