@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "faults/Session.h"
-#include "support/SanitizerDefaults.h"
+#include "play/SanitizerDefaults.h"
 
 extern const Session::Table DamagedFilesSessions, FailingDiskSessions, KillSessions, LaunchSessions, SecondCopySessions;
 

@@ -22,7 +22,7 @@
 #include "play/Preparation.h"
 #include "play/Script.h"
 #include "play/Subprocess.h"
-#include "support/SanitizerDefaults.h"
+#include "play/SanitizerDefaults.h"
 
 using namespace engine;
 

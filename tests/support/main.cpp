@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/SanitizerDefaults.h"
+#include "play/SanitizerDefaults.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);

@@ -23,7 +23,7 @@
 #include "play/Playthrough.h"
 #include "play/Preparation.h"
 #include "play/Subprocess.h"
-#include "support/SanitizerDefaults.h"
+#include "play/SanitizerDefaults.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

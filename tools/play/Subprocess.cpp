@@ -95,24 +95,6 @@ Subprocess::Subprocess(const fs::path& program, const std::vector<std::string>& 
     throw std::system_error(error, std::generic_category(), "Cannot start " + path);
 }
 
-Subprocess::Subprocess(const std::function<void()>& work) {
-    std::fflush(nullptr);
-    _id = ::fork();
-    if (_id < 0) throw std::system_error(errno, std::generic_category(), "fork");
-    if (_id > 0) return;
-
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    int result = EXIT_SUCCESS;
-    try {
-        work();
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        result = EXIT_FAILURE;
-    }
-    std::fflush(nullptr);
-    std::_Exit(result);
-}
-
 void Subprocess::ContinueFromParent() {
     const char* handed = std::getenv(HandOver);
     if (!handed) return;

@@ -15,8 +15,6 @@ class Subprocess {
 public:
     // Throws when the program cannot be started.
     Subprocess(const std::filesystem::path& program, const std::vector<std::string>& arguments);
-    // The old form, which runs `work` in a copy of this process; it goes once nothing calls it.
-    explicit Subprocess(const std::function<void()>& work);
     Subprocess(const Subprocess&) = delete;
     Subprocess& operator=(const Subprocess&) = delete;
     ~Subprocess() { Kill(); }
@@ -48,7 +46,3 @@ bool RunOnDataFolder(const std::filesystem::path& program, const std::vector<std
 
 // The program of this process, to be started again in another of its modes.
 std::filesystem::path ThisProgram();
-
-inline bool RunInSubprocess(const std::function<void()>& work) {
-    return Subprocess(work).Wait();
-}
