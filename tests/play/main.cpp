@@ -20,9 +20,9 @@
 #include "engine/TemporaryFolder.h"
 #include "play/Playthrough.h"
 #include "play/Preparation.h"
+#include "play/SanitizerDefaults.h"
 #include "play/Script.h"
 #include "play/Subprocess.h"
-#include "play/SanitizerDefaults.h"
 
 using namespace engine;
 

@@ -22,8 +22,8 @@
 #include "engine/TemporaryFolder.h"
 #include "play/Playthrough.h"
 #include "play/Preparation.h"
-#include "play/Subprocess.h"
 #include "play/SanitizerDefaults.h"
+#include "play/Subprocess.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
