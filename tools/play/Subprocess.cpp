@@ -59,7 +59,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-Subprocess::Subprocess(const fs::path& program, const std::vector<std::string>& arguments) {
+Subprocess::Subprocess(const fs::path& program, const std::vector<std::string>& arguments) : _program(program) {
     // Everything the copy needs is made here, since it may not allocate.
     std::string path = program.string();
     std::vector<std::string> words{path};
@@ -129,7 +129,7 @@ bool Subprocess::IsRunning() {
 bool Subprocess::Wait() {
     Reap(0);
     const int status = _status.value();
-    if (WIFSIGNALED(status)) std::cerr << "The game crashed with signal " << WTERMSIG(status) << '\n';
+    if (WIFSIGNALED(status)) std::cerr << _program << " ended with signal " << WTERMSIG(status) << '\n';
     return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 

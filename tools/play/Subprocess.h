@@ -8,7 +8,8 @@
 
 #include <sys/types.h>
 
-// Runs a program in a process of its own, which is killed when this one ends. The copy of this process does nothing
+// Runs a program in a process of its own, which is killed when the thread that started it ends: start it from the main
+// thread. The copy of this process does nothing
 // but start the program: it holds whatever locks this process's other threads held, so game code must not run there.
 // The program is handed this process's virtual clock, seed and log echo; it takes them with `ContinueFromParent`.
 class Subprocess {
@@ -34,6 +35,7 @@ public:
 private:
     void Reap(int options);
 
+    std::string _program;
     pid_t _id = 0;
     std::optional<int> _status;
 };

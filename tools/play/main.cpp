@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "play/Preparation.h"
+#include "play/SanitizerDefaults.h"
 #include "play/Subprocess.h"
 
 using namespace engine;

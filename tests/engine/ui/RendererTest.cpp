@@ -92,8 +92,9 @@ TEST_F(RendererTest, FillsMaterialsAndClippingShowInThePixels) {
     EXPECT_EQ(drawnAt(360, 290), 0x0000FFu);
 }
 
-// Pango's font map is made by whichever text comes first, and must find the fonts loaded: here a picture's, with no
-// widget measured before it.
+// Pango's font map is made by whichever text comes first, and must find fontconfig ready: here a picture's, with no
+// widget measured before it. Made any earlier, it races Pango's own thread for the configuration, which the thread
+// sanitizer's run of this test reports; any build checks that the letter is drawn.
 TEST(PictureTest, ItsTextDrawnBeforeAnyOtherShows) {
     const auto sprite = Sprite::FromBytes("letter", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
         <text x="2" y="36" font-family="Inter" font-weight="700" font-size="40">W</text></svg>)");
