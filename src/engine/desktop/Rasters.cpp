@@ -14,9 +14,9 @@ namespace {
 
 constexpr int LongestSide = 32'000;  // about as much as Cairo takes
 
-CairoSurface CreatePixels(Vec2 size) {
+CairoSurface CreatePixels(Vec2 size, cairo_format_t format = CAIRO_FORMAT_ARGB32) {
     const auto side = [](float length) { return std::clamp(CeilToInt(length), 1, LongestSide); };
-    return CairoSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side(size.X), side(size.Y)));
+    return CairoSurface(cairo_image_surface_create(format, side(size.X), side(size.Y)));
 }
 
 std::size_t BytesOf(const Raster& raster) {
@@ -69,16 +69,23 @@ bool DrawSvg(cairo_t* cairo, const Sprite& sprite) {
 
 }  // namespace
 
-const Raster& Rasters::Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale) {
+// Most texts are of one colour: their coverage takes a quarter of the memory, and serves every colour and tone.
+const Raster& Rasters::Of(figures::Caption caption, Vec2 size, Tone tone, float scale) {
+    const bool mask = Typesetter::IsOneColor(caption);
+    if (mask) {
+        caption.Fill = Color::White;
+        tone = {};
+    }
     const auto draw = [&] {
         const int margin = CeilToInt(caption.Overhang() * scale);
         const auto margins = static_cast<float>(2 * margin);
-        Raster raster{CreatePixels(size * scale + Vec2{margins, margins}), margin};
+        Raster raster{CreatePixels(size * scale + Vec2{margins, margins}, mask ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32),
+                      margin, mask};
         const CairoContext cairo(cairo_create(raster.Pixels.get()));
         cairo_translate(cairo.get(), margin, margin);
         cairo_scale(cairo.get(), scale, scale);
         Typesetter::Draw(cairo.get(), caption);
-        Recolor(raster, Color::White, tone);
+        if (!mask) Recolor(raster, Color::White, tone);
         return raster;
     };
     return _captions.Get({caption, tone, scale}, draw, BytesOf);

@@ -13,12 +13,14 @@ struct Raster {
     CairoSurface Pixels;
     // Where the figure's top left corner is, in pixels.
     int Margin = 0;
+    // Holds only how much of each pixel is covered, to be painted in the figure's colour.
+    bool IsMask = false;
 };
 
 // The rasters in use. A reference lasts until the next call.
 class Rasters {
 public:
-    const Raster& Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale);
+    const Raster& Of(figures::Caption caption, Vec2 size, Tone tone, float scale);
     const Raster& Of(const figures::Picture& picture, Vec2 size, Tone tone, float scale);
 
 private:

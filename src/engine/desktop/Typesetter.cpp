@@ -194,4 +194,10 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
     });
 }
 
+bool IsOneColor(const figures::Caption& caption) {
+    if (caption.OutlineWidth > 0) return false;
+    return !caption.Block.Rich || std::ranges::none_of(ParseRichText(caption.Block.Content),
+                                                       [](const TextRun& run) { return run.Tint.has_value(); });
+}
+
 }  // namespace engine::Typesetter

@@ -13,4 +13,7 @@ void Install();
 // Draws with the top left of the text at the origin, in logical units.
 void Draw(cairo_t* cairo, const figures::Caption& caption);
 
+// Whether all its letters are of its fill colour, without an outline, so that their coverage alone can stand for it.
+bool IsOneColor(const figures::Caption& caption);
+
 }  // namespace engine::Typesetter

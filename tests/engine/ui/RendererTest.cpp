@@ -91,6 +91,37 @@ TEST_F(RendererTest, FillsMaterialsAndClippingShowInThePixels) {
     EXPECT_EQ(drawnAt(360, 290), 0x0000FFu);
 }
 
+// Texts of one colour are kept as their coverage alone, and take their colour, tone and alpha when drawn.
+TEST_F(RendererTest, TextsShowInTheirOwnColours) {
+    Build(R"(<Column bg="black">
+        <Text name="plain" h="100" size="80" color="#FF0000">HHHH</Text>
+        <Text name="tinted" h="100" size="80" color="#FF0000"/>
+        <Text name="outlined" h="100" size="80" color="#0000FF" outline="#FFFFFF" outline-width="4">HHHH</Text>
+    </Column>)");
+    At<Text>("tinted").SetText("HH<color=#00FF00>HH</color>");
+    Renderer renderer;
+    renderer.Draw();
+    const auto count = [&](int top, std::uint32_t color) {
+        int found = 0;
+        for (int y = top; y < top + 100; ++y) {
+            for (int x = 0; x < renderer.Size().Width; ++x) found += PixelAt(renderer, x, y) == color;
+        }
+        return found;
+    };
+    EXPECT_GT(count(0, 0xFF0000), 500);
+    EXPECT_EQ(count(0, 0xFFFFFF), 0);
+    EXPECT_GT(count(100, 0xFF0000), 250);
+    EXPECT_GT(count(100, 0x00FF00), 250);
+    EXPECT_GT(count(200, 0x0000FF), 250);
+    EXPECT_GT(count(200, 0xFFFFFF), 100);
+
+    At<Text>("plain").SetColor(Color{0, 0, 1, 1});
+    At<Text>("plain").SetAlpha(0.2f);
+    renderer.Draw();
+    EXPECT_EQ(count(0, 0xFF0000), 0);
+    EXPECT_GT(count(0, 0x000033), 500);
+}
+
 TEST_F(RendererTest, AMissingSpriteOrIconCountsAsAFailure) {
     Build(R"(<Row><Image sprite="Sprites/Nothing"/><Icon>no_such_icon</Icon><Icon>settings</Icon></Row>)");
     Renderer().Draw();
