@@ -1,5 +1,7 @@
 #include "engine/desktop/Renderer.h"
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -27,6 +29,38 @@ Box WholePixelsAround(const Box& box) {
     return {{std::floor(box.Min.X), std::floor(box.Min.Y)}, {std::ceil(box.Max.X), std::ceil(box.Max.Y)}};
 }
 
+std::size_t KeptAtBottom(const std::vector<DrawItem>& before, const std::vector<DrawItem>& now) {
+    return static_cast<std::size_t>(std::ranges::mismatch(before, now).in1 - before.begin());
+}
+
+void ClipTo(cairo_t* cairo, const Box& pixels) {
+    cairo_rectangle(cairo, pixels.Min.X, pixels.Min.Y, pixels.Size().X, pixels.Size().Y);
+    cairo_clip(cairo);
+}
+
+void PaintGround(cairo_t* cairo) {
+    SetSource(cairo, Theme::GetColor("ground"));
+    cairo_paint(cairo);
+}
+
+// Draws the items that reach into `pixels`, on a context clipped to them.
+void DrawTouching(cairo_t* cairo, std::span<const DrawItem> items, const Box& pixels, float scale, Rasters& rasters) {
+    const Box affected = Box{pixels.Min / scale, pixels.Max / scale}.Grown(1 / scale);
+    for (const DrawItem& item : items) {
+        if (!item.Reach.Intersection(affected).IsEmpty()) DrawWithCairo(cairo, item, scale, rasters);
+    }
+}
+
+// From the ground up, within `pixels`.
+cairo_status_t DrawItems(cairo_surface_t* surface, std::span<const DrawItem> items, const Box& pixels, float scale,
+                         Rasters& rasters) {
+    const CairoContext cairo(cairo_create(surface));
+    ClipTo(cairo.get(), pixels);
+    PaintGround(cairo.get());
+    DrawTouching(cairo.get(), items, pixels, scale, rasters);
+    return cairo_status(cairo.get());
+}
+
 }  // namespace
 
 std::optional<PixelSize> PixelSize::Parse(std::string_view text) {
@@ -44,14 +78,63 @@ Letterbox::Letterbox(PixelSize window) {
     Corner = {std::floor(std::max(spare.X, 0.f)), std::floor(std::max(spare.Y, 0.f))};
 }
 
+// The bottom items of the list, drawn without those above them: while a panel moves or fades over a screen that
+// stays, the screen is copied from here rather than drawn again.
+struct Backdrop {
+    CairoSurface Pixels;
+    std::size_t Depth = 0;
+    // Where it is up to date, in pixels. It is drawn where a frame first needs it.
+    Box Ready;
+};
+
 struct Renderer::State {
     PixelSize Size;
     CairoSurface Picture;
     // The part of the picture inside the bars.
     CairoSurface Canvas;
     std::optional<std::vector<DrawItem>> Drawn;
+    Backdrop Beneath;
+    // How many items at the bottom the last frame had in common with the one before.
+    std::size_t LastKept = 0;
     Rasters Cached;
+
+    void MoveBackdrop(std::size_t kept);
+    cairo_status_t DrawBackdrop(const std::vector<DrawItem>& items, const Box& pixels, float scale);
 };
+
+void Renderer::State::MoveBackdrop(std::size_t kept) {
+    // Only a part that has stayed for some frames is worth a picture of its own.
+    const bool steady = kept == LastKept;
+    LastKept = kept;
+    if (Beneath.Depth > kept || (Beneath.Depth < kept && steady)) {
+        Beneath.Depth = steady ? kept : 0;
+        Beneath.Ready = {};
+    }
+    if (Beneath.Depth > 0 && !Beneath.Pixels) {
+        Beneath.Pixels.reset(cairo_surface_create_similar_image(Canvas.get(), CAIRO_FORMAT_RGB24,
+                                                                cairo_image_surface_get_width(Canvas.get()),
+                                                                cairo_image_surface_get_height(Canvas.get())));
+    }
+}
+
+// Brings the backdrop up to date within `pixels`.
+cairo_status_t Renderer::State::DrawBackdrop(const std::vector<DrawItem>& items, const Box& pixels, float scale) {
+    const Box old = Beneath.Ready;
+    const Box ready = old.Union(pixels);
+    Beneath.Ready = ready;
+    const std::span below(items.begin(), Beneath.Depth);
+    if (old.IsEmpty()) return DrawItems(Beneath.Pixels.get(), below, ready, scale, Cached);
+    // The frame around the old box.
+    const Box strips[] = {{ready.Min, {ready.Max.X, old.Min.Y}},
+                          {{ready.Min.X, old.Max.Y}, ready.Max},
+                          {{ready.Min.X, old.Min.Y}, {old.Min.X, old.Max.Y}},
+                          {{old.Max.X, old.Min.Y}, {ready.Max.X, old.Max.Y}}};
+    for (const Box& strip : strips) {
+        if (strip.IsEmpty()) continue;
+        if (const auto status = DrawItems(Beneath.Pixels.get(), below, strip, scale, Cached)) return status;
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
 
 Renderer::Renderer(PixelSize size) : _state(std::make_unique<State>()) {
     Typesetter::Install();
@@ -80,33 +163,40 @@ void Renderer::Resize(PixelSize size) {
     _state->Picture = std::move(picture);
     _state->Size = size;
     _state->Drawn.reset();
+    _state->Beneath = {};
 }
 
 Box Renderer::Draw() {
     const auto list = DisplayList::Capture();
+    const auto& items = list.Items();
     const bool first = !_state->Drawn;
     const Box changed = first ? ScreenBox : list.ChangedSince(*_state->Drawn).Intersection(ScreenBox);
     if (changed.IsEmpty()) return {};
 
     const Letterbox box(_state->Size);
     const Box pixels = WholePixelsAround({changed.Min * box.Scale, changed.Max * box.Scale});
-    const Box affected = changed.Grown(1 / box.Scale);
+    _state->MoveBackdrop(first ? 0 : KeptAtBottom(*_state->Drawn, items));
+    const std::size_t depth = _state->Beneath.Depth;
+    const auto beneath = depth > 0 ? _state->DrawBackdrop(items, pixels, box.Scale) : CAIRO_STATUS_SUCCESS;
     const CairoContext cairo(cairo_create(_state->Canvas.get()));
-    cairo_rectangle(cairo.get(), pixels.Min.X, pixels.Min.Y, pixels.Size().X, pixels.Size().Y);
-    cairo_clip(cairo.get());
-    SetSource(cairo.get(), Theme::GetColor("ground"));
-    cairo_paint(cairo.get());
-    for (const DrawItem& item : list.Items()) {
-        if (!item.Reach.Intersection(affected).IsEmpty()) DrawWithCairo(cairo.get(), item, box.Scale, _state->Cached);
+    ClipTo(cairo.get(), pixels);
+    if (depth > 0) {
+        cairo_set_source_surface(cairo.get(), _state->Beneath.Pixels.get(), 0, 0);
+        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cairo.get());
+        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_OVER);
+    } else {
+        PaintGround(cairo.get());
     }
-    if (const auto status = cairo_status(cairo.get()); status != CAIRO_STATUS_SUCCESS) {
+    DrawTouching(cairo.get(), std::span(items).subspan(depth), pixels, box.Scale, _state->Cached);
+    if (const auto status = beneath ? beneath : cairo_status(cairo.get()); status != CAIRO_STATUS_SUCCESS) {
         // Cairo never draws on a surface again after an error, so the next frame gets a new one.
         Log::Failure(fmt::format("A frame could not be drawn: {}", cairo_status_to_string(status)));
         Resize(_state->Size);
         return {};
     }
     cairo_surface_flush(_state->Canvas.get());
-    _state->Drawn = list.Items();
+    _state->Drawn = items;
 
     const Box whole{{}, ToVec2(_state->Size)};
     return first ? whole : pixels.Moved(box.Corner).Intersection(whole);

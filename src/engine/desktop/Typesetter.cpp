@@ -173,6 +173,12 @@ void TraceRuns(cairo_t* cairo, PangoLayout* layout, Paint paint) {
 
 void Install() {
     TextMeasurer::Install(std::make_unique<PangoMeasurer>());
+    // Finding the fonts takes a while the first time, which is better spent before the first frame than in it.
+    static const bool ready = [] {
+        ExtentOf(LayOut({.Content = "Ag"}).get());
+        return true;
+    }();
+    (void)ready;
 }
 
 void Draw(cairo_t* cairo, const figures::Caption& caption) {

@@ -57,6 +57,34 @@ TEST_F(RendererTest, DrawsOnlyWhatChangesAndLeavesNoTrace) {
     }
 }
 
+// While a panel moves over a screen that stays, the screen is copied rather than drawn again; yet what changes on it
+// shows at once, as in a picture drawn from nothing.
+TEST_F(RendererTest, APanelMovesOverAScreenThatFollowsItsChanges) {
+    constexpr PixelSize Size{450, 800};
+    Build(R"(<Box>
+        <Box name="ground" anchor="fill" bg="#203040"/>
+        <Column>
+            <Text name="title" h="80" size="40">Standings</Text>
+            <Box h="200" bg="#405060" radius="20"/>
+            <Text h="80" size="30" color="#FFAA00">Cedar Bears</Text>
+        </Column>
+        <Box name="panel" w="300" h="300" bg="#E0E0E0" radius="30"><Text size="40" color="#000000">Shop</Text></Box>
+    </Box>)");
+    Rect& panel = At<Image>("panel").GetRect();
+    Renderer renderer(Size);
+    renderer.Draw();
+    for (int frame = 1; frame < 12; ++frame) {
+        panel.SetAnchoredPosition({static_cast<float>(frame * 37 % 200), static_cast<float>(frame * -51)});
+        if (frame == 5) At<Text>("title").SetText("Leaders");
+        if (frame == 7) panel.SetScale(0.7f);
+        if (frame == 9) At<Image>("ground").SetColor(Color{0.1f, 0.5f, 0.2f, 1});
+        EXPECT_FALSE(renderer.Draw().IsEmpty());
+        Renderer fresh(Size);
+        fresh.Draw();
+        EXPECT_EQ(CountDifferences(renderer, fresh), 0) << frame;
+    }
+}
+
 TEST_F(RendererTest, FillsMaterialsAndClippingShowInThePixels) {
     Build(R"(<Column bg="black">
         <Image name="bar" h="100" color="#FF0000" fill="0.25" fill-from="right"/>
