@@ -161,9 +161,7 @@ private:
     // A text or a sprite.
     template <class Rasterized>
     void Draw(const Rasterized& figure) const {
-        // A brightness that is being tweened shares a few rasters.
-        const Tone tone{_item.Shading.Grey, std::round(_item.Shading.Brightness * 20) / 20};
-        const Raster& raster = _rasters.Of(figure, _item.Size, tone, _scale);
+        const Raster& raster = _rasters.Of(figure, _item.Size, _item.Shading, _scale);
         const CairoPattern pixels(cairo_pattern_create_for_surface(raster.Pixels.get()));
         cairo_matrix_t placement;
         cairo_matrix_init_translate(&placement, raster.Margin, raster.Margin);

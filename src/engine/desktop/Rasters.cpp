@@ -1,6 +1,8 @@
 #include "engine/desktop/Rasters.h"
 
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <span>
 
 #include <librsvg/rsvg.h>
@@ -8,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/desktop/Typesetter.h"
+#include "engine/desktop/Workers.h"
 
 namespace engine {
 namespace {
@@ -67,43 +70,141 @@ bool DrawSvg(cairo_t* cairo, const Sprite& sprite) {
     return svg && rsvg_handle_render_document(svg.get(), cairo, &viewport, nullptr);
 }
 
-}  // namespace
+// A brightness that is being tweened shares a few rasters.
+Tone Shared(Tone tone) {
+    return {tone.Grey, std::round(tone.Brightness * 20) / 20};
+}
 
 // Most texts are of one colour: their coverage takes a quarter of the memory, and serves every colour and tone.
-const Raster& Rasters::Of(figures::Caption caption, Vec2 size, Tone tone, float scale) {
-    const bool mask = Typesetter::IsOneColor(caption);
-    if (mask) {
+CaptionKey KeyOf(figures::Caption caption, Tone tone, float scale) {
+    if (Typesetter::IsOneColor(caption)) {
         caption.Fill = Color::White;
         tone = {};
     }
-    const auto draw = [&] {
-        const int margin = CeilToInt(caption.Overhang() * scale);
-        const auto margins = static_cast<float>(2 * margin);
-        Raster raster{CreatePixels(size * scale + Vec2{margins, margins}, mask ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32),
-                      margin, mask};
-        const CairoContext cairo(cairo_create(raster.Pixels.get()));
-        cairo_translate(cairo.get(), margin, margin);
-        cairo_scale(cairo.get(), scale, scale);
-        Typesetter::Draw(cairo.get(), caption);
-        if (!mask) Recolor(raster, Color::White, tone);
-        return raster;
-    };
-    return _captions.Get({caption, tone, scale}, draw, BytesOf);
+    return {std::move(caption), Shared(tone), scale};
+}
+
+Raster DrawCaption(const CaptionKey& key, Vec2 size) {
+    const auto& [caption, tone, scale] = key;
+    const bool mask = Typesetter::IsOneColor(caption);
+    const int margin = CeilToInt(caption.Overhang() * scale);
+    const auto margins = static_cast<float>(2 * margin);
+    Raster raster{CreatePixels(size * scale + Vec2{margins, margins}, mask ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32),
+                  margin, mask};
+    const CairoContext cairo(cairo_create(raster.Pixels.get()));
+    cairo_translate(cairo.get(), margin, margin);
+    cairo_scale(cairo.get(), scale, scale);
+    Typesetter::Draw(cairo.get(), caption);
+    if (!mask) Recolor(raster, Color::White, tone);
+    return raster;
+}
+
+PictureKey KeyOf(const figures::Picture& picture, Vec2 size, Tone tone, float scale) {
+    return {picture.Source, picture.Tint, size, Shared(tone), scale};
+}
+
+// Rows `top` to `bottom` of the picture, which may be drawn at the same time as other rows.
+bool DrawRows(const Raster& raster, const PictureKey& key, int top, int bottom) {
+    const auto& [source, tint, size, tone, scale] = key;
+    cairo_surface_t* whole = raster.Pixels.get();
+    const int stride = cairo_image_surface_get_stride(whole);
+    const CairoSurface rows(
+        cairo_image_surface_create_for_data(cairo_image_surface_get_data(whole) + top * stride, CAIRO_FORMAT_ARGB32,
+                                            cairo_image_surface_get_width(whole), bottom - top, stride));
+    const CairoContext cairo(cairo_create(rows.get()));
+    cairo_translate(cairo.get(), 0, -top);
+    cairo_scale(cairo.get(), size.X * scale / source->NativeSize.X, size.Y * scale / source->NativeSize.Y);
+    return source->IsPng() ? DrawPng(cairo.get(), *source) : DrawSvg(cairo.get(), *source);
+}
+
+void Finish(const Raster& raster, const PictureKey& key, bool drawn) {
+    const auto& [source, tint, size, tone, scale] = key;
+    if (!drawn) Log::Failure(fmt::format("The sprite \"{}\" cannot be drawn", source->Name));
+    cairo_surface_mark_dirty(raster.Pixels.get());
+    Recolor(raster, tint, tone);
+}
+
+// A large drawing is shared out in bands of rows.
+int BandsFor(const PictureKey& key, int most) {
+    constexpr float PixelsInBand = 512 * 512;
+    const auto& [source, tint, size, tone, scale] = key;
+    if (source->IsPng()) return 1;
+    return std::clamp(CeilToInt(size.X * size.Y * scale * scale / PixelsInBand), 1, most);
+}
+
+}  // namespace
+
+const Raster& Rasters::Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale) {
+    const CaptionKey key = KeyOf(caption, tone, scale);
+    return _captions.Get(
+        key, [&] { return DrawCaption(key, size); }, BytesOf);
 }
 
 const Raster& Rasters::Of(const figures::Picture& picture, Vec2 size, Tone tone, float scale) {
+    const PictureKey key = KeyOf(picture, size, tone, scale);
     const auto draw = [&] {
-        const Sprite& sprite = *picture.Source;
-        Raster raster{CreatePixels(size * scale), 0};
-        const CairoContext cairo(cairo_create(raster.Pixels.get()));
-        cairo_scale(cairo.get(), size.X * scale / sprite.NativeSize.X, size.Y * scale / sprite.NativeSize.Y);
-        if (!(sprite.IsPng() ? DrawPng(cairo.get(), sprite) : DrawSvg(cairo.get(), sprite))) {
-            Log::Failure(fmt::format("The sprite \"{}\" cannot be drawn", sprite.Name));
-        }
-        Recolor(raster, picture.Tint, tone);
+        Raster raster{CreatePixels(size * scale)};
+        Finish(raster, key, DrawRows(raster, key, 0, cairo_image_surface_get_height(raster.Pixels.get())));
         return raster;
     };
-    return _pictures.Get({picture.Source, picture.Tint, size, tone, scale}, draw, BytesOf);
+    return _pictures.Get(key, draw, BytesOf);
+}
+
+void Rasters::Prepare(std::span<const DrawItem> items, const Box& affected, float scale) {
+    struct Caption {
+        CaptionKey Key;
+        Vec2 Size;
+        Raster Made;
+    };
+    struct Picture {
+        PictureKey Key;
+        Raster Made;
+        std::vector<char> Drawn;  // each band's
+    };
+    std::vector<Caption> captions;
+    std::vector<Picture> pictures;
+    std::set<CaptionKey> seenCaptions;
+    std::set<PictureKey> seenPictures;
+    for (const DrawItem& item : items) {
+        if (item.Reach.Intersection(affected).IsEmpty()) continue;
+        if (const auto* caption = std::get_if<figures::Caption>(&item.What)) {
+            auto key = KeyOf(*caption, item.Shading, scale);
+            if (!_captions.Has(key) && seenCaptions.insert(key).second) captions.push_back({std::move(key), item.Size});
+        } else if (const auto* picture = std::get_if<figures::Picture>(&item.What)) {
+            auto key = KeyOf(*picture, item.Size, item.Shading, scale);
+            if (!_pictures.Has(key) && seenPictures.insert(key).second) pictures.push_back({std::move(key)});
+        }
+    }
+
+    Workers& workers = Workers::Shared();
+    std::vector<Workers::Task> tasks;
+    for (Caption& caption : captions)
+        tasks.emplace_back([&caption] { caption.Made = DrawCaption(caption.Key, caption.Size); });
+    for (Picture& picture : pictures) {
+        const Vec2 size = std::get<Vec2>(picture.Key);
+        picture.Made = {CreatePixels(size * scale)};
+        const int height = cairo_image_surface_get_height(picture.Made.Pixels.get());
+        const int bands = std::min(BandsFor(picture.Key, workers.Count() + 1), height);
+        picture.Drawn.resize(static_cast<std::size_t>(bands));
+        for (int band = 0; band < bands; ++band) {
+            tasks.emplace_back([&picture, band, bands, height] {
+                picture.Drawn[static_cast<std::size_t>(band)] =
+                    DrawRows(picture.Made, picture.Key, height * band / bands, height * (band + 1) / bands);
+            });
+        }
+    }
+    // One alone is as quick where it is needed.
+    if (tasks.size() < 2) return;
+    workers.RunAll(tasks);
+
+    for (Caption& caption : captions)
+        _captions.Get(
+            caption.Key, [&] { return std::move(caption.Made); }, BytesOf);
+    for (Picture& picture : pictures) {
+        Finish(picture.Made, picture.Key, std::ranges::all_of(picture.Drawn, [](char drawn) { return drawn != 0; }));
+        _pictures.Get(
+            picture.Key, [&] { return std::move(picture.Made); }, BytesOf);
+    }
 }
 
 }  // namespace engine

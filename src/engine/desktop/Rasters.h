@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <tuple>
 
 #include "engine/desktop/Cache.h"
@@ -17,17 +18,22 @@ struct Raster {
     bool IsMask = false;
 };
 
+using CaptionKey = std::tuple<figures::Caption, Tone, float>;
+using PictureKey = std::tuple<SpriteRef, Color, Vec2, Tone, float>;
+
 // The rasters in use. A reference lasts until the next call.
 class Rasters {
 public:
-    const Raster& Of(figures::Caption caption, Vec2 size, Tone tone, float scale);
+    const Raster& Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale);
     const Raster& Of(const figures::Picture& picture, Vec2 size, Tone tone, float scale);
+    // Draws at once, on all the cores, the rasters that the items which reach into `affected` still lack.
+    void Prepare(std::span<const DrawItem> items, const Box& affected, float scale);
 
 private:
     static constexpr std::size_t Megabyte = 1 << 20;
 
-    Cache<std::tuple<figures::Caption, Tone, float>, Raster> _captions{24 * Megabyte};
-    Cache<std::tuple<SpriteRef, Color, Vec2, Tone, float>, Raster> _pictures{48 * Megabyte};
+    Cache<CaptionKey, Raster> _captions{24 * Megabyte};
+    Cache<PictureKey, Raster> _pictures{48 * Megabyte};
 };
 
 }  // namespace engine

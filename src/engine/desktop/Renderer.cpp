@@ -44,8 +44,13 @@ void PaintGround(cairo_t* cairo) {
 }
 
 // Draws the items that reach into `pixels`, on a context clipped to them.
+// The screen units in which an item may touch these pixels.
+Box ReachingInto(const Box& pixels, float scale) {
+    return Box{pixels.Min / scale, pixels.Max / scale}.Grown(1 / scale);
+}
+
 void DrawTouching(cairo_t* cairo, std::span<const DrawItem> items, const Box& pixels, float scale, Rasters& rasters) {
-    const Box affected = Box{pixels.Min / scale, pixels.Max / scale}.Grown(1 / scale);
+    const Box affected = ReachingInto(pixels, scale);
     for (const DrawItem& item : items) {
         if (!item.Reach.Intersection(affected).IsEmpty()) DrawWithCairo(cairo, item, scale, rasters);
     }
@@ -177,6 +182,8 @@ Box Renderer::Draw() {
     const Box pixels = WholePixelsAround({changed.Min * box.Scale, changed.Max * box.Scale});
     _state->MoveBackdrop(first ? 0 : KeptAtBottom(*_state->Drawn, items));
     const std::size_t depth = _state->Beneath.Depth;
+    const Box needed = depth > 0 ? pixels.Union(_state->Beneath.Ready) : pixels;
+    _state->Cached.Prepare(items, ReachingInto(needed, box.Scale), box.Scale);
     const auto beneath = depth > 0 ? _state->DrawBackdrop(items, pixels, box.Scale) : CAIRO_STATUS_SUCCESS;
     const CairoContext cairo(cairo_create(_state->Canvas.get()));
     ClipTo(cairo.get(), pixels);

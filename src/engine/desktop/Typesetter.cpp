@@ -25,8 +25,9 @@ float FromPango(int units) {
     return static_cast<float>(units) / PANGO_SCALE;
 }
 
+// Pango's objects are each for one thread, and so is its default font map.
 PangoContext* Context() {
-    static PangoContext* const context = [] {
+    thread_local PangoContext* const context = [] {
         PangoContext* created = pango_font_map_create_context(pango_cairo_font_map_get_default());
         const std::unique_ptr<cairo_font_options_t, ReleaseWith<cairo_font_options_destroy>> options(
             cairo_font_options_create());
@@ -173,12 +174,12 @@ void TraceRuns(cairo_t* cairo, PangoLayout* layout, Paint paint) {
 
 void Install() {
     TextMeasurer::Install(std::make_unique<PangoMeasurer>());
-    // Finding the fonts takes a while the first time, which is better spent before the first frame than in it.
-    static const bool ready = [] {
-        ExtentOf(LayOut({.Content = "Ag"}).get());
-        return true;
-    }();
+    thread_local const bool ready = (Prepare(), true);
     (void)ready;
+}
+
+void Prepare() {
+    ExtentOf(LayOut({.Content = "Ag"}).get());
 }
 
 void Draw(cairo_t* cairo, const figures::Caption& caption) {
