@@ -178,8 +178,6 @@ void Rasters::Prepare(std::span<const DrawItem> items, const Box& affected, floa
 
     Workers& workers = Workers::Shared();
     std::vector<Workers::Task> tasks;
-    for (Caption& caption : captions)
-        tasks.emplace_back([&caption] { caption.Made = DrawCaption(caption.Key, caption.Size); });
     for (Picture& picture : pictures) {
         const Vec2 size = std::get<Vec2>(picture.Key);
         picture.Made = {CreatePixels(size * scale)};
@@ -193,6 +191,9 @@ void Rasters::Prepare(std::span<const DrawItem> items, const Box& affected, floa
             });
         }
     }
+    // After the pictures, which take longest.
+    for (Caption& caption : captions)
+        tasks.emplace_back([&caption] { caption.Made = DrawCaption(caption.Key, caption.Size); });
     // One alone is as quick where it is needed.
     if (tasks.size() < 2) return;
     workers.RunAll(tasks);

@@ -12,6 +12,7 @@
 #include "engine/desktop/ItemDrawer.h"
 #include "engine/desktop/Rasters.h"
 #include "engine/desktop/Typesetter.h"
+#include "engine/desktop/Workers.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/drawing/DisplayList.h"
 
@@ -115,11 +116,6 @@ void Renderer::State::MoveBackdrop(std::size_t kept) {
         Beneath.Depth = steady ? kept : 0;
         Beneath.Ready = {};
     }
-    if (Beneath.Depth > 0 && !Beneath.Pixels) {
-        Beneath.Pixels.reset(cairo_surface_create_similar_image(Canvas.get(), CAIRO_FORMAT_RGB24,
-                                                                cairo_image_surface_get_width(Canvas.get()),
-                                                                cairo_image_surface_get_height(Canvas.get())));
-    }
 }
 
 // Brings the backdrop up to date within `pixels`.
@@ -143,6 +139,7 @@ cairo_status_t Renderer::State::DrawBackdrop(const std::vector<DrawItem>& items,
 
 Renderer::Renderer(PixelSize size) : _state(std::make_unique<State>()) {
     Typesetter::Install();
+    Workers::Shared();
     Resize(size);
 }
 
@@ -168,7 +165,11 @@ void Renderer::Resize(PixelSize size) {
     _state->Picture = std::move(picture);
     _state->Size = size;
     _state->Drawn.reset();
-    _state->Beneath = {};
+    // Made at once, since the first touch of so much memory takes a while.
+    cairo_surface_t* canvas = _state->Canvas.get();
+    _state->Beneath = {CairoSurface(cairo_surface_create_similar_image(
+        canvas, CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(canvas), cairo_image_surface_get_height(canvas)))};
+    PaintGround(CairoContext(cairo_create(_state->Beneath.Pixels.get())).get());
 }
 
 Box Renderer::Draw() {

@@ -174,12 +174,15 @@ void TraceRuns(cairo_t* cairo, PangoLayout* layout, Paint paint) {
 
 void Install() {
     TextMeasurer::Install(std::make_unique<PangoMeasurer>());
-    thread_local const bool ready = (Prepare(), true);
+    static const bool ready = [] {
+        for (const Font& font : Theme::Fonts()) Prepare(font);
+        return true;
+    }();
     (void)ready;
 }
 
-void Prepare() {
-    ExtentOf(LayOut({.Content = "Ag"}).get());
+void Prepare(const Font& font) {
+    ExtentOf(LayOut({.Content = "Ag<b>Ag</b><i>Ag<b>Ag</b></i>", .Face = font}).get());
 }
 
 void Draw(cairo_t* cairo, const figures::Caption& caption) {

@@ -9,7 +9,11 @@ namespace engine {
 
 Workers::Workers(int count, Task prepare) {
     _threads.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    _running = count;
     for (int i = 0; i < count; ++i) _threads.emplace_back([this, prepare] { Serve(prepare); });
+    // Idle threads hold no lock, which keeps a fork that follows safe.
+    std::unique_lock hold(_lock);
+    _done.wait(hold, [this] { return _running == 0; });
 }
 
 Workers::~Workers() {
@@ -32,6 +36,7 @@ void Workers::RunAll(std::vector<Task>& tasks) {
 void Workers::Serve(const Task& prepare) {
     Log::Guard(prepare);
     std::unique_lock hold(_lock);
+    if (--_running == 0) _done.notify_all();
     while (true) {
         _wake.wait(hold, [this] { return _stopping || !_waiting.empty(); });
         if (_waiting.empty()) return;
@@ -51,7 +56,7 @@ void Workers::RunNext(std::unique_lock<std::mutex>& hold) {
 
 Workers& Workers::Shared() {
     static Workers shared(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 7),
-                          Typesetter::Prepare);
+                          [] { Typesetter::Prepare(); });
     return shared;
 }
 

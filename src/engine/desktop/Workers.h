@@ -14,7 +14,7 @@ class Workers {
 public:
     using Task = std::function<void()>;
 
-    // Each thread runs `prepare` before its first task.
+    // Each thread runs `prepare` before its first task; returns once they all have.
     Workers(int count, Task prepare);
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
