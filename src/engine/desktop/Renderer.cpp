@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -37,6 +38,15 @@ std::size_t KeptAtBottom(const std::vector<DrawItem>& before, const std::vector<
 void ClipTo(cairo_t* cairo, const Box& pixels) {
     cairo_rectangle(cairo, pixels.Min.X, pixels.Min.Y, pixels.Size().X, pixels.Size().Y);
     cairo_clip(cairo);
+}
+
+void Copy(cairo_surface_t* from, cairo_surface_t* to, const Box& pixels) {
+    if (pixels.IsEmpty()) return;
+    const CairoContext cairo(cairo_create(to));
+    ClipTo(cairo.get(), pixels);
+    cairo_set_source_surface(cairo.get(), from, 0, 0);
+    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cairo.get());
 }
 
 void PaintGround(cairo_t* cairo) {
@@ -105,7 +115,10 @@ struct Renderer::State {
     Rasters Cached;
 
     void MoveBackdrop(std::size_t kept);
-    cairo_status_t DrawBackdrop(const std::vector<DrawItem>& items, const Box& pixels, float scale);
+    // Of the backdrop, since it is drawn apart from the frame.
+    cairo_status_t Status = CAIRO_STATUS_SUCCESS;
+
+    Box DrawBackdrop(const std::vector<DrawItem>& items, const Box& pixels, float scale);
 };
 
 void Renderer::State::MoveBackdrop(std::size_t kept) {
@@ -118,23 +131,33 @@ void Renderer::State::MoveBackdrop(std::size_t kept) {
     }
 }
 
-// Brings the backdrop up to date within `pixels`.
-cairo_status_t Renderer::State::DrawBackdrop(const std::vector<DrawItem>& items, const Box& pixels, float scale) {
+// Brings the backdrop up to date within `pixels`. Where none of the items above it touched the last frame, that frame
+// is the backdrop already, and is copied. Returns the part of `pixels` in which the picture may differ from it.
+Box Renderer::State::DrawBackdrop(const std::vector<DrawItem>& items, const Box& pixels, float scale) {
+    Box above;
+    for (const DrawItem& item : std::span(*Drawn).subspan(Beneath.Depth)) above = above.Union(item.Reach);
+    above = WholePixelsAround({above.Min * scale, above.Max * scale}).Grown(2);
+
     const Box old = Beneath.Ready;
     const Box ready = old.Union(pixels);
     Beneath.Ready = ready;
-    const std::span below(items.begin(), Beneath.Depth);
-    if (old.IsEmpty()) return DrawItems(Beneath.Pixels.get(), below, ready, scale, Cached);
-    // The frame around the old box.
-    const Box strips[] = {{ready.Min, {ready.Max.X, old.Min.Y}},
-                          {{ready.Min.X, old.Max.Y}, ready.Max},
-                          {{ready.Min.X, old.Min.Y}, {old.Min.X, old.Max.Y}},
-                          {{old.Max.X, old.Min.Y}, {ready.Max.X, old.Max.Y}}};
-    for (const Box& strip : strips) {
-        if (strip.IsEmpty()) continue;
-        if (const auto status = DrawItems(Beneath.Pixels.get(), below, strip, scale, Cached)) return status;
+    Box differs = old;
+    const auto fill = [&](const Box& part) {
+        if (part.IsEmpty() || Status) return;
+        if (part.Intersection(above).IsEmpty()) return Copy(Canvas.get(), Beneath.Pixels.get(), part);
+        Status = DrawItems(Beneath.Pixels.get(), std::span(items.begin(), Beneath.Depth), part, scale, Cached);
+        differs = differs.Union(part);
+    };
+    if (old.IsEmpty()) {
+        fill(ready);
+    } else {
+        // The frame around the old box.
+        fill({ready.Min, {ready.Max.X, old.Min.Y}});
+        fill({{ready.Min.X, old.Max.Y}, ready.Max});
+        fill({{ready.Min.X, old.Min.Y}, {old.Min.X, old.Max.Y}});
+        fill({{old.Max.X, old.Min.Y}, {ready.Max.X, old.Max.Y}});
     }
-    return CAIRO_STATUS_SUCCESS;
+    return differs.Intersection(pixels);
 }
 
 Renderer::Renderer(PixelSize size) : _state(std::make_unique<State>()) {
@@ -185,21 +208,16 @@ Box Renderer::Draw() {
     const std::size_t depth = _state->Beneath.Depth;
     const Box needed = depth > 0 ? pixels.Union(_state->Beneath.Ready) : pixels;
     _state->Cached.Prepare(items, ReachingInto(needed, box.Scale), box.Scale);
-    const auto beneath = depth > 0 ? _state->DrawBackdrop(items, pixels, box.Scale) : CAIRO_STATUS_SUCCESS;
+    if (depth > 0)
+        Copy(_state->Beneath.Pixels.get(), _state->Canvas.get(), _state->DrawBackdrop(items, pixels, box.Scale));
     const CairoContext cairo(cairo_create(_state->Canvas.get()));
     ClipTo(cairo.get(), pixels);
-    if (depth > 0) {
-        cairo_set_source_surface(cairo.get(), _state->Beneath.Pixels.get(), 0, 0);
-        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cairo.get());
-        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_OVER);
-    } else {
-        PaintGround(cairo.get());
-    }
+    if (depth == 0) PaintGround(cairo.get());
     DrawTouching(cairo.get(), std::span(items).subspan(depth), pixels, box.Scale, _state->Cached);
-    if (const auto status = beneath ? beneath : cairo_status(cairo.get()); status != CAIRO_STATUS_SUCCESS) {
+    const auto status = std::exchange(_state->Status, CAIRO_STATUS_SUCCESS);
+    if (const auto error = status ? status : cairo_status(cairo.get()); error != CAIRO_STATUS_SUCCESS) {
         // Cairo never draws on a surface again after an error, so the next frame gets a new one.
-        Log::Failure(fmt::format("A frame could not be drawn: {}", cairo_status_to_string(status)));
+        Log::Failure(fmt::format("A frame could not be drawn: {}", cairo_status_to_string(error)));
         Resize(_state->Size);
         return {};
     }
