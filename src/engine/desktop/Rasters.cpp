@@ -136,12 +136,14 @@ int BandsFor(const PictureKey& key, int most) {
 
 const Raster& Rasters::Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale) {
     const CaptionKey key = KeyOf(caption, tone, scale);
+    Collect(IsAhead(key));
     return _captions.Get(
         key, [&] { return DrawCaption(key, size); }, BytesOf);
 }
 
 const Raster& Rasters::Of(const figures::Picture& picture, Vec2 size, Tone tone, float scale) {
     const PictureKey key = KeyOf(picture, size, tone, scale);
+    Collect(IsAhead(key));
     const auto draw = [&] {
         Raster raster{CreatePixels(size * scale)};
         Finish(raster, key, DrawRows(raster, key, 0, cairo_image_surface_get_height(raster.Pixels.get())));
@@ -150,7 +152,8 @@ const Raster& Rasters::Of(const figures::Picture& picture, Vec2 size, Tone tone,
     return _pictures.Get(key, draw, BytesOf);
 }
 
-void Rasters::Prepare(std::span<const DrawItem> items, const Box& affected, float scale) {
+// Rasters drawn on other threads, to be kept once all are done.
+struct Rasters::Batch {
     struct Caption {
         CaptionKey Key;
         Vec2 Size;
@@ -161,51 +164,110 @@ void Rasters::Prepare(std::span<const DrawItem> items, const Box& affected, floa
         Raster Made;
         std::vector<char> Drawn;  // each band's
     };
-    std::vector<Caption> captions;
-    std::vector<Picture> pictures;
+    std::vector<Caption> Captions;
+    std::vector<Picture> Pictures;
+    std::vector<Workers::Task> Tasks;
+    Workers::Batch Started;
+
+    template <class Key>
+    bool Makes(const Key& key) const {
+        if constexpr (std::is_same_v<Key, CaptionKey>) {
+            return std::ranges::find(Captions, key, &Caption::Key) != Captions.end();
+        } else {
+            return std::ranges::find(Pictures, key, &Picture::Key) != Pictures.end();
+        }
+    }
+};
+
+Rasters::Rasters() = default;
+
+Rasters::~Rasters() {
+    Collect(true);
+}
+
+std::unique_ptr<Rasters::Batch> Rasters::Plan(std::span<const DrawItem> items, const Box& affected, float scale) {
+    auto batch = std::make_unique<Batch>();
     std::set<CaptionKey> seenCaptions;
     std::set<PictureKey> seenPictures;
     for (const DrawItem& item : items) {
         if (item.Reach.Intersection(affected).IsEmpty()) continue;
         if (const auto* caption = std::get_if<figures::Caption>(&item.What)) {
             auto key = KeyOf(*caption, item.Shading, scale);
-            if (!_captions.Has(key) && seenCaptions.insert(key).second) captions.push_back({std::move(key), item.Size});
+            if (!_captions.Has(key) && seenCaptions.insert(key).second)
+                batch->Captions.push_back({std::move(key), item.Size});
         } else if (const auto* picture = std::get_if<figures::Picture>(&item.What)) {
             auto key = KeyOf(*picture, item.Size, item.Shading, scale);
-            if (!_pictures.Has(key) && seenPictures.insert(key).second) pictures.push_back({std::move(key)});
+            if (!_pictures.Has(key) && seenPictures.insert(key).second) batch->Pictures.push_back({std::move(key)});
         }
     }
 
-    Workers& workers = Workers::Shared();
-    std::vector<Workers::Task> tasks;
-    for (Picture& picture : pictures) {
+    const int threads = Workers::Shared().Count() + 1;
+    for (Batch::Picture& picture : batch->Pictures) {
         const Vec2 size = std::get<Vec2>(picture.Key);
         picture.Made = {CreatePixels(size * scale)};
         const int height = cairo_image_surface_get_height(picture.Made.Pixels.get());
-        const int bands = std::min(BandsFor(picture.Key, workers.Count() + 1), height);
+        const int bands = std::min(BandsFor(picture.Key, threads), height);
         picture.Drawn.resize(static_cast<std::size_t>(bands));
         for (int band = 0; band < bands; ++band) {
-            tasks.emplace_back([&picture, band, bands, height] {
+            batch->Tasks.emplace_back([&picture, band, bands, height] {
                 picture.Drawn[static_cast<std::size_t>(band)] =
                     DrawRows(picture.Made, picture.Key, height * band / bands, height * (band + 1) / bands);
             });
         }
     }
     // After the pictures, which take longest.
-    for (Caption& caption : captions)
-        tasks.emplace_back([&caption] { caption.Made = DrawCaption(caption.Key, caption.Size); });
-    // One alone is as quick where it is needed.
-    if (tasks.size() < 2) return;
-    workers.RunAll(tasks);
+    for (Batch::Caption& caption : batch->Captions)
+        batch->Tasks.emplace_back([&caption] { caption.Made = DrawCaption(caption.Key, caption.Size); });
+    return batch;
+}
 
-    for (Caption& caption : captions)
+void Rasters::Keep(Batch& batch) {
+    for (Batch::Caption& caption : batch.Captions)
         _captions.Get(
             caption.Key, [&] { return std::move(caption.Made); }, BytesOf);
-    for (Picture& picture : pictures) {
+    for (Batch::Picture& picture : batch.Pictures) {
         Finish(picture.Made, picture.Key, std::ranges::all_of(picture.Drawn, [](char drawn) { return drawn != 0; }));
         _pictures.Get(
             picture.Key, [&] { return std::move(picture.Made); }, BytesOf);
     }
+}
+
+// Keeps what was drawn ahead, once it is done or when `now` asks for it.
+void Rasters::Collect(bool now) {
+    if (!_ahead || (!now && !Workers::Shared().HasEnded(_ahead->Started))) return;
+    Workers::Shared().Wait(_ahead->Started);
+    Keep(*std::exchange(_ahead, {}));
+}
+
+template <class Key>
+bool Rasters::IsAhead(const Key& key) const {
+    return _ahead && _ahead->Makes(key);
+}
+
+void Rasters::Prepare(std::span<const DrawItem> items, const Box& affected, float scale) {
+    Collect(false);
+    auto batch = Plan(items, affected, scale);
+    const bool waits =
+        std::ranges::any_of(batch->Captions, [&](const auto& caption) { return IsAhead(caption.Key); }) ||
+        std::ranges::any_of(batch->Pictures, [&](const auto& picture) { return IsAhead(picture.Key); });
+    if (waits) {
+        Collect(true);
+        batch = Plan(items, affected, scale);
+    }
+    // One alone is as quick where it is needed.
+    if (batch->Tasks.size() < 2) return;
+    Workers::Shared().RunAll(batch->Tasks);
+    Keep(*batch);
+}
+
+void Rasters::PrepareAhead(std::span<const DrawItem> items, float scale) {
+    // One batch at a time.
+    Collect(false);
+    if (_ahead) return;
+    auto batch = Plan(items, ScreenBox, scale);
+    if (batch->Tasks.empty()) return;
+    batch->Started = Workers::Shared().Start(batch->Tasks);
+    _ahead = std::move(batch);
 }
 
 }  // namespace engine

@@ -109,6 +109,7 @@ struct Renderer::State {
     // The part of the picture inside the bars.
     CairoSurface Canvas;
     std::optional<std::vector<DrawItem>> Drawn;
+    std::vector<DrawItem> Faded;
     Backdrop Beneath;
     // How many items at the bottom the last frame had in common with the one before.
     std::size_t LastKept = 0;
@@ -198,11 +199,16 @@ void Renderer::Resize(PixelSize size) {
 Box Renderer::Draw() {
     const auto list = DisplayList::Capture();
     const auto& items = list.Items();
+    const Letterbox box(_state->Size);
+    // What is about to fade in is drawn meanwhile on the other cores.
+    if (list.Faded() != _state->Faded) {
+        _state->Cached.PrepareAhead(list.Faded(), box.Scale);
+        _state->Faded = list.Faded();
+    }
     const bool first = !_state->Drawn;
     const Box changed = first ? ScreenBox : list.ChangedSince(*_state->Drawn).Intersection(ScreenBox);
     if (changed.IsEmpty()) return {};
 
-    const Letterbox box(_state->Size);
     const Box pixels = WholePixelsAround({changed.Min * box.Scale, changed.Max * box.Scale});
     _state->MoveBackdrop(first ? 0 : KeptAtBottom(*_state->Drawn, items));
     const std::size_t depth = _state->Beneath.Depth;

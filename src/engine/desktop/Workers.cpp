@@ -9,11 +9,11 @@ namespace engine {
 
 Workers::Workers(int count, Task prepare) {
     _threads.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    _running = count;
+    _preparing = count;
     for (int i = 0; i < count; ++i) _threads.emplace_back([this, prepare] { Serve(prepare); });
     // Idle threads hold no lock, which keeps a fork that follows safe.
     std::unique_lock hold(_lock);
-    _done.wait(hold, [this] { return _running == 0; });
+    _done.wait(hold, [this] { return _preparing == 0; });
 }
 
 Workers::~Workers() {
@@ -26,32 +26,53 @@ Workers::~Workers() {
 }
 
 void Workers::RunAll(std::vector<Task>& tasks) {
-    std::unique_lock hold(_lock);
-    for (Task& task : tasks) _waiting.push_back(&task);
+    Wait(Start(tasks, true));
+}
+
+Workers::Batch Workers::Start(std::vector<Task>& tasks, bool urgent) {
+    auto batch = std::make_shared<int>(static_cast<int>(tasks.size()));
+    {
+        const std::scoped_lock hold(_lock);
+        auto place = urgent ? _waiting.begin() : _waiting.end();
+        for (Task& task : tasks) place = std::next(_waiting.insert(place, {&task, batch}));
+    }
     _wake.notify_all();
-    while (!_waiting.empty()) RunNext(hold);
-    _done.wait(hold, [this] { return _waiting.empty() && _running == 0; });
+    return batch;
+}
+
+bool Workers::HasEnded(const Batch& batch) {
+    const std::scoped_lock hold(_lock);
+    return *batch == 0;
+}
+
+void Workers::Wait(const Batch& batch) {
+    std::unique_lock hold(_lock);
+    while (true) {
+        const auto mine = std::ranges::find(_waiting, batch, &Waiting::Of);
+        if (mine == _waiting.end()) break;
+        RunNext(hold, mine);
+    }
+    _done.wait(hold, [&] { return *batch == 0; });
 }
 
 void Workers::Serve(const Task& prepare) {
     Log::Guard(prepare);
     std::unique_lock hold(_lock);
-    if (--_running == 0) _done.notify_all();
+    if (--_preparing == 0) _done.notify_all();
     while (true) {
         _wake.wait(hold, [this] { return _stopping || !_waiting.empty(); });
         if (_waiting.empty()) return;
-        RunNext(hold);
+        RunNext(hold, _waiting.begin());
     }
 }
 
-void Workers::RunNext(std::unique_lock<std::mutex>& hold) {
-    Task* task = _waiting.front();
-    _waiting.pop_front();
-    ++_running;
+void Workers::RunNext(std::unique_lock<std::mutex>& hold, std::deque<Waiting>::iterator next) {
+    const Waiting task = *next;
+    _waiting.erase(next);
     hold.unlock();
-    Log::Guard(*task);
+    Log::Guard(*task.Run);
     hold.lock();
-    if (--_running == 0 && _waiting.empty()) _done.notify_all();
+    if (--*task.Of == 0) _done.notify_all();
 }
 
 Workers& Workers::Shared() {
