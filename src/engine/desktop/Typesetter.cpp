@@ -174,15 +174,13 @@ void TraceRuns(cairo_t* cairo, PangoLayout* layout, Paint paint) {
 
 void Install() {
     TextMeasurer::Install(std::make_unique<PangoMeasurer>());
-    static const bool ready = [] {
-        for (const Font& font : Theme::Fonts()) Prepare(font);
-        return true;
-    }();
+    static const bool ready = (Prepare(), true);
     (void)ready;
 }
 
-void Prepare(const Font& font) {
-    ExtentOf(LayOut({.Content = "Ag<b>Ag</b><i>Ag<b>Ag</b></i>", .Face = font}).get());
+void Prepare() {
+    for (const Font& font : Theme::Fonts())
+        ExtentOf(LayOut({.Content = "Ag<b>Ag</b><i>Ag<b>Ag</b></i>", .Face = font}).get());
 }
 
 void Draw(cairo_t* cairo, const figures::Caption& caption) {

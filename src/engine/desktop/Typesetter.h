@@ -9,9 +9,9 @@ namespace engine::Typesetter {
 
 // Makes the widgets measure their texts with the real fonts.
 void Install();
-// Finds the font for the calling thread, which takes a while the first time: better before the first frame than in
-// it. Install does so for every font of the theme.
-void Prepare(const Font& font = {});
+// Finds the fonts of the theme for the calling thread, which takes a while: better before the first frame than in it.
+// Install does so for its own.
+void Prepare();
 
 // Draws with the top left of the text at the origin, in logical units.
 void Draw(cairo_t* cairo, const figures::Caption& caption);

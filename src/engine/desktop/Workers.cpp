@@ -77,7 +77,7 @@ void Workers::RunNext(std::unique_lock<std::mutex>& hold, std::deque<Waiting>::i
 
 Workers& Workers::Shared() {
     static Workers shared(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 7),
-                          [] { Typesetter::Prepare(); });
+                          Typesetter::Prepare);
     return shared;
 }
 
