@@ -123,11 +123,13 @@ struct Renderer::State {
 };
 
 void Renderer::State::MoveBackdrop(std::size_t kept) {
-    // Only a part that has stayed for some frames is worth a picture of its own.
+    // Only a part that has stayed for some frames is worth a picture of its own, and a few items are drawn as quickly
+    // as they are copied.
+    constexpr std::size_t FewestKept = 4;
     const bool steady = kept == LastKept;
     LastKept = kept;
     if (Beneath.Depth > kept || (Beneath.Depth < kept && steady)) {
-        Beneath.Depth = steady ? kept : 0;
+        Beneath.Depth = steady && kept >= FewestKept ? kept : 0;
         Beneath.Ready = {};
     }
 }

@@ -204,8 +204,10 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
 
 bool IsOneColor(const figures::Caption& caption) {
     if (caption.OutlineWidth > 0) return false;
-    return !caption.Block.Rich || std::ranges::none_of(ParseRichText(caption.Block.Content),
-                                                       [](const TextRun& run) { return run.Tint.has_value(); });
+    // Only a colour tag gives letters a colour of their own.
+    const std::string& content = caption.Block.Content;
+    return !caption.Block.Rich || content.find("<color") == std::string::npos ||
+           std::ranges::none_of(ParseRichText(content), [](const TextRun& run) { return run.Tint.has_value(); });
 }
 
 }  // namespace engine::Typesetter
