@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 # The mixer passes on its codecs' -D_XOPEN_SOURCE, which clashes with the precompiled header.
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
-pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET cairo pangocairo librsvg-2.0 fontconfig)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET cairo pangocairo pangoft2 librsvg-2.0 fontconfig)
 pkg_check_modules(Png REQUIRED libpng)
 pkg_check_modules(Fmt REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int DiskBytes = 2 << 20;
 constexpr const char* Ballast = "ballast";
+constexpr const char* Mounted = "tmpfs";
+constexpr const char* Limited = "limit";
 
 // Whoever is not root may still be so in a user namespace.
 bool BecomeRoot() {
@@ -48,7 +51,7 @@ void AllowWrites(bool allowed) {
 
 }  // namespace
 
-Disk::Disk(fs::path folder) : _folder(std::move(folder)) {
+Disk::Disk(fs::path folder) : _folder(std::move(folder)), _owned(true) {
     const engine::TemporaryFolder copy;
     fs::copy(_folder, copy.Path(), fs::copy_options::recursive);
     _mounted = !std::getenv("DUGOUT_NO_MOUNT") && MountPrivately(_folder);
@@ -56,9 +59,18 @@ Disk::Disk(fs::path folder) : _folder(std::move(folder)) {
     fmt::print("The disk is {}\n", _mounted ? "a tmpfs" : "a limit on the size of files");
 }
 
+Disk::Disk(fs::path folder, std::string_view kind) : _folder(std::move(folder)), _mounted(kind == Mounted) {
+    if (kind != Mounted && kind != Limited) throw std::invalid_argument(fmt::format("No disk is a {}", kind));
+}
+
 Disk::~Disk() {
+    if (!_owned) return;
     AllowWrites(true);
     if (_mounted) ::umount2(_folder.c_str(), MNT_DETACH);
+}
+
+std::string Disk::Kind() const {
+    return _mounted ? Mounted : Limited;
 }
 
 void Disk::Fill() const {

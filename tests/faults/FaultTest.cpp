@@ -1,9 +1,7 @@
 #include "faults/FaultTest.h"
 
 #include <algorithm>
-#include <stdexcept>
-
-#include <fmt/format.h>
+#include <charconv>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -11,22 +9,13 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "play/Preparation.h"
-#include "play/Script.h"
-#include "play/Subprocess.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
-namespace {
-
-int FailedExpectations() {
-    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-}
-
-}  // namespace
-
 FaultTest::FaultTest() {
     Files::CreateFolder(Data);
+    // Handed on to each start of the game.
     Clock::UseVirtual();
     Random::Seed(1);
     Log::SetEcho(Log::Echo::Failures);
@@ -38,24 +27,30 @@ void FaultTest::Prepare(const std::string& goals) const {
     Application::CloseDataFolder();
 }
 
-bool FaultTest::Launch(const Session& session) const {
-    return RunInSubprocess([&] { LaunchHere(session); });
+GameProcess FaultTest::Start(const std::string& session, const std::vector<std::string>& arguments) const {
+    return GameProcess(Folder, session, arguments);
 }
 
-void FaultTest::LaunchHere(const Session& session) const {
-    const int failedBefore = FailedExpectations();
-    Application::OpenDataFolder(Data);
-    Playthrough game;
-    session(game);
-    if (FailedExpectations() > failedBefore) throw std::runtime_error("An expectation did not hold");
+testing::AssertionResult FaultTest::Launch(const std::string& session, const std::vector<std::string>& arguments) {
+    GameProcess game(Folder, session, arguments);
+    auto result = game.Finish();
+    _told = game.Told();
+    return result;
 }
 
-void FaultTest::Play(Playthrough& game, const std::string& steps) {
-    Script::Parse(steps).Run(game);
+std::string FaultTest::Told(const std::string& name) const {
+    const auto fact = _told.find(name);
+    if (fact != _told.end()) return fact->second;
+    ADD_FAILURE() << "The game did not tell its " << name;
+    return {};
 }
 
-void FaultTest::Continue(Playthrough& game) {
-    Play(game, "tap \"Play\"\n tap \"Continue\"\n expect MainUI");
+std::int64_t FaultTest::ToldNumber(const std::string& name) const {
+    const auto text = Told(name);
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) ADD_FAILURE() << name << " is no number: " << text;
+    return number;
 }
 
 std::vector<fs::path> FaultTest::DataFiles() const {
@@ -65,10 +60,6 @@ std::vector<fs::path> FaultTest::DataFiles() const {
     }
     std::ranges::sort(files);
     return files;
-}
-
-fs::path FaultTest::CareerFile(int recordId) const {
-    return Data / fmt::format("GameSave/Player/Save{}.json", recordId);
 }
 
 void FaultTest::CopyFolder(const fs::path& from, const fs::path& to) {

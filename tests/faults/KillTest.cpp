@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <system_error>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -20,7 +22,6 @@
 #include "engine/Random.h"
 #include "faults/FaultTest.h"
 #include "game/career/GameTime.h"
-#include "play/Subprocess.h"
 #include "sim/SensiblePlayer.h"
 
 using namespace engine;
@@ -34,38 +35,76 @@ int Setting(const char* name, int fallback) {
     return text ? std::stoi(text) : fallback;
 }
 
-// How far the game has come, in memory that outlives it.
+// How far the game has come, in a file of the test's folder that the test and each start of the game map, so that it
+// outlives the game.
 struct Progress {
     // The career's date before the latest advance: a launch that finds an earlier one has lost more than that advance.
     std::atomic<std::int64_t> Date = 0;
     std::atomic<int> Advances = 0;
     std::atomic<int> TornWrites = 0;
 
-    static Progress& Shared() {
-        static auto& shared = *new (
-            ::mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress;
-        return shared;
+    // The test makes the file, which is then all zeros: a Progress from the start.
+    static Progress& Map(const fs::path& folder) {
+        const auto path = folder / "progress";
+        const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (file < 0 || ::ftruncate(file, sizeof(Progress)) != 0) {
+            throw std::system_error(errno, std::generic_category(), path.string());
+        }
+        void* shared = ::mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+        ::close(file);
+        if (shared == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
+        return *static_cast<Progress*>(shared);
     }
+
+    static void Unmap(Progress& progress) { ::munmap(&progress, sizeof(Progress)); }
 };
 
+static_assert(std::atomic<std::int64_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "the test and the game share these without a lock");
+
 // From now on, the first write that goes beyond this byte of a file is the process's last.
-void DieAtByte(rlim_t count) {
+void DieAtByte(rlim_t count, Progress& reached) {
+    static Progress* torn = &reached;
     std::signal(SIGXFSZ, [](int) {
-        ++Progress::Shared().TornWrites;
+        ++torn->TornWrites;
         std::raise(SIGKILL);
     });
     const rlimit limit{count, count};
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+const std::string CreateCareer = "tap \"Random\"\n tap \"Start career\"\n expect TutorialUI\n";
+
+// Plays on until it is killed, noting each advance; with a number of bytes, is killed by the first write beyond it.
+void PlayOn(Session& session) {
+    Progress& reached = Progress::Map(session.Folder);
+    if (!session.Arguments.empty()) DieAtByte(std::stoul(session.Arguments.at(0)), reached);
+    session.Continue();
+    while (true) {
+        SensiblePlayer::Prepare();
+        reached.Date = GameTime::NowTime;
+        ++reached.Advances;
+        session.Play("advance\n chain");
+    }
+}
+
+void StartACareer(Session& session) {
+    session.Play("tap \"Play\"\n" + CreateCareer);
+}
+
+// After a first start that was killed before it saved the career.
+void StartACareerAgain(Session& session) {
+    session.Play("tap \"Play\"\n wait 2\n if SaveUI\n tap Item0\n end\n" + CreateCareer);
+}
+
 class KillTest : public FaultTest {
 protected:
-    KillTest() { Reached.Date = 0; }
+    ~KillTest() override { Progress::Unmap(Reached); }
 
     int Draw(int least, int most) { return std::uniform_int_distribution(least, most)(_chance); }
 
     // Returns as the game makes its `count`th change to a file in one of these folders, or when it has ended.
-    static void AwaitWrites(Subprocess& game, const std::vector<fs::path>& folders, int count) {
+    static void AwaitWrites(GameProcess& game, const std::vector<fs::path>& folders, int count) {
         pollfd watch{::inotify_init1(IN_CLOEXEC), POLLIN};
         for (const auto& folder : folders) ::inotify_add_watch(watch.fd, folder.c_str(), IN_CREATE | IN_MODIFY);
         std::array<char, 4096> events;
@@ -76,7 +115,7 @@ protected:
     }
 
     // Returns at any moment of the start or of one of the next advances, however fast the machine is.
-    void AwaitAnyMoment(Subprocess& game, std::chrono::nanoseconds launchTime) {
+    void AwaitAnyMoment(GameProcess& game, std::chrono::nanoseconds launchTime) {
         const int advances = Draw(0, 4);
         const int goal = Reached.Advances + advances;
         while (Reached.Advances < goal && game.IsRunning()) std::this_thread::sleep_for(1ms);
@@ -84,20 +123,11 @@ protected:
         std::this_thread::sleep_for(longest * Draw(0, 1000) / 1000);
     }
 
-    void PlayOn(Playthrough& game) {
-        Continue(game);
-        while (true) {
-            SensiblePlayer::Prepare();
-            Reached.Date = GameTime::NowTime;
-            ++Reached.Advances;
-            Play(game, "advance\n chain");
-        }
-    }
-
-    void ExpectAtMostOneAdvanceLost(Playthrough& game) {
-        Continue(game);
-        EXPECT_GE(GameTime::NowTime, Reached.Date);
-        Reached.Date = GameTime::NowTime;
+    // After a launch of "continue".
+    void ExpectAtMostOneAdvanceLost() {
+        const auto date = ToldNumber("date");
+        EXPECT_GE(date, Reached.Date);
+        Reached.Date = date;
     }
 
     void ExpectNothingSetAside() const {
@@ -111,7 +141,7 @@ protected:
         });
     }
 
-    Progress& Reached = Progress::Shared();
+    Progress& Reached = Progress::Map(Folder);
     const int Kills = Setting("DUGOUT_KILLS", 8);
 
 private:
@@ -120,26 +150,27 @@ private:
 
 TEST_F(KillTest, TheCareerLoadsAtMostOneAdvanceBehind) {
     Prepare("advances 36");  // a few games before the season's end
-    const auto check = [this](Playthrough& game) { ExpectAtMostOneAdvanceLost(game); };
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Launch(check));
+    ASSERT_TRUE(Launch("continue"));
     const auto launchTime = std::chrono::steady_clock::now() - start;
+    ExpectAtMostOneAdvanceLost();
 
     int whileSaving = 0;
     for (int kill = 1; kill <= Kills; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         Random::Seed(Draw(1, 1'000'000));
         const auto launched = fs::file_time_type::clock::now();
-        Subprocess victim([this] { LaunchHere([this](Playthrough& game) { PlayOn(game); }); });
+        GameProcess victim = Start("play-on");
         // Chance alone would seldom hit a save.
         if (kill % 2 == 0) {
             AwaitWrites(victim, {Data / "GameSave", Data / "GameSave/Player"}, Draw(1, 20));
         } else {
             AwaitAnyMoment(victim, launchTime);
         }
-        ASSERT_TRUE(victim.Kill()) << "the game had stopped by itself";
+        ASSERT_TRUE(victim.Kill()) << "The game had stopped by itself:\n" << victim.LastWords();
         whileSaving += WasSaving(launched);
-        ASSERT_TRUE(Launch(check));
+        ASSERT_TRUE(Launch("continue"));
+        ExpectAtMostOneAdvanceLost();
         ExpectNothingSetAside();
     }
     fmt::print("{} kills in {} advances, {} of them in the middle of a write\n", Kills, Reached.Advances.load(),
@@ -154,38 +185,32 @@ TEST_F(KillTest, AWriteThatIsTornLeavesTheLastSave) {
     for (const rlim_t bytes : {20, 200, 5000}) {
         SCOPED_TRACE(bytes);
         Reached.TornWrites = 0;
-        Subprocess victim([&] {
-            LaunchHere([&](Playthrough& game) {
-                DieAtByte(bytes);
-                PlayOn(game);
-            });
-        });
+        GameProcess victim = Start("play-on", {std::to_string(bytes)});
         while (victim.IsRunning()) std::this_thread::sleep_for(10ms);
-        ASSERT_EQ(Reached.TornWrites, 1);
-        ASSERT_TRUE(Launch([this](Playthrough& game) { ExpectAtMostOneAdvanceLost(game); }));
+        ASSERT_EQ(Reached.TornWrites, 1) << victim.LastWords();
+        ASSERT_TRUE(Launch("continue"));
+        ExpectAtMostOneAdvanceLost();
         ExpectNothingSetAside();
     }
 }
 
 TEST_F(KillTest, AFirstLaunchCanBeMadeAgain) {
-    const std::string create = "tap \"Random\"\n tap \"Start career\"\n expect TutorialUI\n";
     const std::vector<fs::path> folders{Data / "Storage", Data / "GameSave", Data / "GameSave/Player"};
     for (int kill = 1; kill <= Kills / 2; ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         fs::remove_all(Data);
         for (const auto& folder : folders) Files::CreateFolder(folder);
-        Subprocess victim([&] { LaunchHere([&](Playthrough& game) { Play(game, "tap \"Play\"\n" + create); }); });
+        GameProcess victim = Start("start-a-career");
         // The wallet is made in the data folder itself, before the log fills it with writes.
         AwaitWrites(victim, kill % 2 == 0 ? folders : std::vector{Data}, Draw(1, 16));
         victim.Kill();
 
-        const bool saved = fs::exists(CareerFile());
-        ASSERT_TRUE(Launch([&](Playthrough& game) {
-            if (saved) return Continue(game);
-            Play(game, "tap \"Play\"\n wait 2\n if SaveUI\n tap Item0\n end\n" + create);
-        }));
+        ASSERT_TRUE(Launch(fs::exists(CareerFile()) ? "continue" : "start-a-career-again"));
         ExpectNothingSetAside();
     }
 }
 
 }  // namespace
+
+extern const Session::Table KillSessions{
+    {"play-on", &PlayOn}, {"start-a-career", &StartACareer}, {"start-a-career-again", &StartACareerAgain}};

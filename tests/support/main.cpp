@@ -1,17 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "support/SanitizerDefaults.h"
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
-}
-
-// Debian's HTTP server is built without the thread sanitizer, which therefore can't see that its statics are guarded.
-// This leaves out that library's own calls only: our handlers are still checked.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libcpp-httplib.so\n";
-}
-
-// Fontconfig links its patterns by offsets, which the leak sanitizer does not recognize as pointers.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
 }

@@ -64,6 +64,7 @@ bool DrawPng(cairo_t* cairo, const Sprite& sprite) {
 }
 
 bool DrawSvg(cairo_t* cairo, const Sprite& sprite) {
+    Typesetter::LoadFonts();
     const auto* bytes = reinterpret_cast<const guint8*>(sprite.Bytes.data());
     const GObjectPtr<RsvgHandle> svg(rsvg_handle_new_from_data(bytes, sprite.Bytes.size(), nullptr));
     const RsvgRectangle viewport{0, 0, sprite.NativeSize.X, sprite.NativeSize.Y};

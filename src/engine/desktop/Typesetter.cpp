@@ -1,6 +1,8 @@
 #include "engine/desktop/Typesetter.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include "engine/Log.h"
 #include "engine/Numbers.h"
@@ -25,10 +27,30 @@ float FromPango(int units) {
     return static_cast<float>(units) / PANGO_SCALE;
 }
 
-// Pango's objects are each for one thread, and so is its default font map.
+// Pango's first font map starts a thread that initialises fontconfig, while the caller goes on to use fontconfig
+// itself, and the two would build its configuration at once. Initialised here beforehand, fontconfig leaves that thread
+// nothing to do, and every text, ours or an SVG's, is laid out with this one configuration. Pango's objects are each
+// for one thread, so each thread that draws has a font map of its own.
+PangoFontMap* FontMap() {
+    static const bool initialised = [] {
+        if (!FcInit()) Log::Failure("Fontconfig cannot load the fonts");
+        return true;
+    }();
+    (void)initialised;
+    thread_local PangoFontMap* const map = [] {
+        PangoFontMap* created = pango_cairo_font_map_new();
+        if (PANGO_IS_FC_FONT_MAP(created)) {
+            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(created), FcConfigGetCurrent());
+        }
+        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(created));
+        return created;
+    }();
+    return map;
+}
+
 PangoContext* Context() {
     thread_local PangoContext* const context = [] {
-        PangoContext* created = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        PangoContext* created = pango_font_map_create_context(FontMap());
         const std::unique_ptr<cairo_font_options_t, ReleaseWith<cairo_font_options_destroy>> options(
             cairo_font_options_create());
         cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
@@ -172,7 +194,12 @@ void TraceRuns(cairo_t* cairo, PangoLayout* layout, Paint paint) {
 
 }  // namespace
 
+void LoadFonts() {
+    FontMap();
+}
+
 void Install() {
+    LoadFonts();
     TextMeasurer::Install(std::make_unique<PangoMeasurer>());
     static const bool ready = (Prepare(), true);
     (void)ready;

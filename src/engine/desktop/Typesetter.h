@@ -7,6 +7,10 @@
 // Measures and draws text with Pango. Letters are placed without hinting, so lines break alike at every window size.
 namespace engine::Typesetter {
 
+// Loads the fonts and gives them to Pango, for our texts and for those in SVG pictures. Whatever may lay out text calls
+// it first; it does its work once on each thread that draws.
+void LoadFonts();
+
 // Makes the widgets measure their texts with the real fonts.
 void Install();
 // Finds the fonts of the theme for the calling thread, which takes a while: better before the first frame than in it.

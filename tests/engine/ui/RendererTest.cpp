@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "WidgetsTest.h"
+#include "engine/desktop/Rasters.h"
 #include "gallery/Gallery.h"
 
 using namespace engine;
@@ -170,6 +171,20 @@ TEST_F(RendererTest, TextsShowInTheirOwnColours) {
     renderer.Draw();
     EXPECT_EQ(count(0, 0xFF0000), 0);
     EXPECT_GT(count(0, 0x000033), 500);
+}
+
+// Pango's font map is made by whichever text comes first, and must find the fonts loaded: here a picture's, with no
+// widget measured before it.
+TEST(PictureTest, ItsTextDrawnBeforeAnyOtherShows) {
+    const auto sprite = Sprite::FromBytes("letter", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
+        <text x="2" y="36" font-family="Inter" font-weight="700" font-size="40">W</text></svg>)");
+    Rasters rasters;
+    cairo_surface_t* pixels = rasters.Of(figures::Picture{.Source = sprite}, {40, 40}, {}, 1).Pixels.get();
+    cairo_surface_flush(pixels);
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(pixels));
+    const int inked =
+        static_cast<int>(std::count_if(data, data + 40 * 40, [](std::uint32_t pixel) { return pixel >> 24; }));
+    EXPECT_GT(inked, 200);
 }
 
 TEST_F(RendererTest, AMissingSpriteOrIconCountsAsAFailure) {
