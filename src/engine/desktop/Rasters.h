@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <span>
 #include <tuple>
 
 #include "engine/desktop/Cache.h"
@@ -25,29 +23,11 @@ using PictureKey = std::tuple<SpriteRef, Color, Vec2, Tone, float>;
 // The rasters in use. A reference lasts until the next call.
 class Rasters {
 public:
-    Rasters();
-    Rasters(const Rasters&) = delete;
-    Rasters& operator=(const Rasters&) = delete;
-    ~Rasters();
-
     const Raster& Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale);
     const Raster& Of(const figures::Picture& picture, Vec2 size, Tone tone, float scale);
-    // Draws at once, on all the cores, the rasters that the items which reach into `affected` still lack.
-    void Prepare(std::span<const DrawItem> items, const Box& affected, float scale);
-    // Starts drawing the rasters that these items lack, and returns; they are kept at the next call.
-    void PrepareAhead(std::span<const DrawItem> items, float scale);
 
 private:
     static constexpr std::size_t Megabyte = 1 << 20;
-    struct Batch;
-
-    std::unique_ptr<Batch> Plan(std::span<const DrawItem> items, const Box& affected, float scale);
-    void Keep(Batch& batch);
-    void Collect(bool now);
-    template <class Key>
-    bool IsAhead(const Key& key) const;
-
-    std::unique_ptr<Batch> _ahead;
 
     Cache<CaptionKey, Raster> _captions{24 * Megabyte};
     Cache<PictureKey, Raster> _pictures{48 * Megabyte};

@@ -13,7 +13,6 @@
 #include "engine/desktop/ItemDrawer.h"
 #include "engine/desktop/Rasters.h"
 #include "engine/desktop/Typesetter.h"
-#include "engine/desktop/Workers.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/drawing/DisplayList.h"
 
@@ -109,7 +108,6 @@ struct Renderer::State {
     // The part of the picture inside the bars.
     CairoSurface Canvas;
     std::optional<std::vector<DrawItem>> Drawn;
-    std::vector<DrawItem> Faded;
     Backdrop Beneath;
     // How many items at the bottom the last frame had in common with the one before.
     std::size_t LastKept = 0;
@@ -165,7 +163,6 @@ Box Renderer::State::DrawBackdrop(const std::vector<DrawItem>& items, const Box&
 
 Renderer::Renderer(PixelSize size) : _state(std::make_unique<State>()) {
     Typesetter::Install();
-    Workers::Shared();
     Resize(size);
 }
 
@@ -202,11 +199,6 @@ Box Renderer::Draw() {
     const auto list = DisplayList::Capture();
     const auto& items = list.Items();
     const Letterbox box(_state->Size);
-    // What is about to fade in is drawn meanwhile on the other cores.
-    if (list.Faded() != _state->Faded) {
-        _state->Cached.PrepareAhead(list.Faded(), box.Scale);
-        _state->Faded = list.Faded();
-    }
     const bool first = !_state->Drawn;
     const Box changed = first ? ScreenBox : list.ChangedSince(*_state->Drawn).Intersection(ScreenBox);
     if (changed.IsEmpty()) return {};
@@ -214,8 +206,6 @@ Box Renderer::Draw() {
     const Box pixels = WholePixelsAround({changed.Min * box.Scale, changed.Max * box.Scale});
     _state->MoveBackdrop(first ? 0 : KeptAtBottom(*_state->Drawn, items));
     const std::size_t depth = _state->Beneath.Depth;
-    const Box needed = depth > 0 ? pixels.Union(_state->Beneath.Ready) : pixels;
-    _state->Cached.Prepare(items, ReachingInto(needed, box.Scale), box.Scale);
     if (depth > 0)
         Copy(_state->Beneath.Pixels.get(), _state->Canvas.get(), _state->DrawBackdrop(items, pixels, box.Scale));
     const CairoContext cairo(cairo_create(_state->Canvas.get()));

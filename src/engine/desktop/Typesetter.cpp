@@ -29,15 +29,10 @@ float FromPango(int units) {
 
 // Pango's first font map starts a thread that initialises fontconfig, while the caller goes on to use fontconfig
 // itself, and the two would build its configuration at once. Initialised here beforehand, fontconfig leaves that thread
-// nothing to do, and every text, ours or an SVG's, is laid out with this one configuration. Pango's objects are each
-// for one thread, so each thread that draws has a font map of its own.
+// nothing to do, and every text, ours or an SVG's, is laid out with this one configuration and font map.
 PangoFontMap* FontMap() {
-    static const bool initialised = [] {
+    static PangoFontMap* const map = [] {
         if (!FcInit()) Log::Failure("Fontconfig cannot load the fonts");
-        return true;
-    }();
-    (void)initialised;
-    thread_local PangoFontMap* const map = [] {
         PangoFontMap* created = pango_cairo_font_map_new();
         if (PANGO_IS_FC_FONT_MAP(created)) {
             pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(created), FcConfigGetCurrent());
@@ -49,7 +44,7 @@ PangoFontMap* FontMap() {
 }
 
 PangoContext* Context() {
-    thread_local PangoContext* const context = [] {
+    static PangoContext* const context = [] {
         PangoContext* created = pango_font_map_create_context(FontMap());
         const std::unique_ptr<cairo_font_options_t, ReleaseWith<cairo_font_options_destroy>> options(
             cairo_font_options_create());
@@ -201,13 +196,13 @@ void LoadFonts() {
 void Install() {
     LoadFonts();
     TextMeasurer::Install(std::make_unique<PangoMeasurer>());
-    static const bool ready = (Prepare(), true);
-    (void)ready;
-}
-
-void Prepare() {
-    for (const Font& font : Theme::Fonts())
-        ExtentOf(LayOut({.Content = "Ag<b>Ag</b><i>Ag<b>Ag</b></i>", .Face = font}).get());
+    // Finding each font of the theme takes a while: better before the first frame than in it.
+    static const bool found = [] {
+        for (const Font& font : Theme::Fonts())
+            ExtentOf(LayOut({.Content = "Ag<b>Ag</b><i>Ag<b>Ag</b></i>", .Face = font}).get());
+        return true;
+    }();
+    (void)found;
 }
 
 void Draw(cairo_t* cairo, const figures::Caption& caption) {

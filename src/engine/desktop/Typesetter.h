@@ -8,14 +8,11 @@
 namespace engine::Typesetter {
 
 // Loads the fonts and gives them to Pango, for our texts and for those in SVG pictures. Whatever may lay out text calls
-// it first; it does its work once on each thread that draws.
+// it first; it does its work once, on the thread that draws.
 void LoadFonts();
 
-// Makes the widgets measure their texts with the real fonts.
+// Makes the widgets measure their texts with the real fonts, and finds every font of the theme.
 void Install();
-// Finds the fonts of the theme for the calling thread, which takes a while: better before the first frame than in it.
-// Install does so for its own.
-void Prepare();
 
 // Draws with the top left of the text at the origin, in logical units.
 void Draw(cairo_t* cairo, const figures::Caption& caption);
