@@ -102,6 +102,20 @@ PictureKey KeyOf(const figures::Picture& picture, Vec2 size, Tone tone, float sc
     return {picture.Source, picture.Tint, size, Shared(tone), scale};
 }
 
+// Rows `top` to `bottom` of the picture.
+bool DrawRows(const Raster& raster, const PictureKey& key, int top, int bottom) {
+    const auto& [source, tint, size, tone, scale] = key;
+    cairo_surface_t* whole = raster.Pixels.get();
+    const int stride = cairo_image_surface_get_stride(whole);
+    const CairoSurface rows(
+        cairo_image_surface_create_for_data(cairo_image_surface_get_data(whole) + top * stride, CAIRO_FORMAT_ARGB32,
+                                            cairo_image_surface_get_width(whole), bottom - top, stride));
+    const CairoContext cairo(cairo_create(rows.get()));
+    cairo_translate(cairo.get(), 0, -top);
+    cairo_scale(cairo.get(), size.X * scale / source->NativeSize.X, size.Y * scale / source->NativeSize.Y);
+    return source->IsPng() ? DrawPng(cairo.get(), *source) : DrawSvg(cairo.get(), *source);
+}
+
 }  // namespace
 
 const Raster& Rasters::Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale) {
@@ -113,17 +127,50 @@ const Raster& Rasters::Of(const figures::Caption& caption, Vec2 size, Tone tone,
 const Raster& Rasters::Of(const figures::Picture& picture, Vec2 size, Tone tone, float scale) {
     const PictureKey key = KeyOf(picture, size, tone, scale);
     const auto draw = [&] {
-        const Sprite& sprite = *picture.Source;
-        Raster raster{CreatePixels(size * scale)};
-        const CairoContext cairo(cairo_create(raster.Pixels.get()));
-        cairo_scale(cairo.get(), size.X * scale / sprite.NativeSize.X, size.Y * scale / sprite.NativeSize.Y);
-        if (!(sprite.IsPng() ? DrawPng(cairo.get(), sprite) : DrawSvg(cairo.get(), sprite))) {
-            Log::Failure(fmt::format("The sprite \"{}\" cannot be drawn", sprite.Name));
-        }
-        Recolor(raster, picture.Tint, std::get<Tone>(key));
-        return raster;
+        Pending begun = _pending && _pending->Key == key ? *std::exchange(_pending, {}) : Begin(key);
+        DrawBands(begun, TimePoint::max());
+        return std::move(begun.Made);
     };
     return _pictures.Get(key, draw, BytesOf);
+}
+
+void Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until) {
+    for (const DrawItem& item : items) {
+        const auto* picture = std::get_if<figures::Picture>(&item.What);
+        if (!picture) continue;
+        const PictureKey key = KeyOf(*picture, item.Size, item.Shading, scale);
+        if (_pictures.Has(key)) continue;
+        if (!_pending || _pending->Key != key) _pending = Begin(key);
+        if (!DrawBands(*_pending, until)) return;
+        _pictures.Get(
+            key, [&] { return std::move(std::exchange(_pending, {})->Made); }, BytesOf);
+    }
+}
+
+Rasters::Pending Rasters::Begin(const PictureKey& key) {
+    const auto& [source, tint, size, tone, scale] = key;
+    return {key, {CreatePixels(size * scale)}};
+}
+
+bool Rasters::DrawBands(Pending& pending, TimePoint until) {
+    // A band costs about a millisecond at most.
+    constexpr int PixelsInBand = 256 * 1024;
+    const auto& [source, tint, size, tone, scale] = pending.Key;
+    cairo_surface_t* whole = pending.Made.Pixels.get();
+    const int width = cairo_image_surface_get_width(whole);
+    const int height = cairo_image_surface_get_height(whole);
+    // A PNG is decoded whole.
+    const int rows = source->IsPng() ? height : std::max(PixelsInBand / width, 1);
+    while (pending.Drawn < height) {
+        const int bottom = std::min(pending.Drawn + rows, height);
+        pending.Failed |= !DrawRows(pending.Made, pending.Key, pending.Drawn, bottom);
+        pending.Drawn = bottom;
+        if (pending.Drawn < height && Clock::now() >= until) return false;
+    }
+    if (pending.Failed) Log::Failure(fmt::format("The sprite \"{}\" cannot be drawn", source->Name));
+    cairo_surface_mark_dirty(whole);
+    Recolor(pending.Made, tint, tone);
+    return true;
 }
 
 }  // namespace engine

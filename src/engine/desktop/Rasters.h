@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+#include <span>
 #include <tuple>
 
 #include "engine/desktop/Cache.h"
@@ -26,8 +29,27 @@ public:
     const Raster& Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale);
     const Raster& Of(const figures::Picture& picture, Vec2 size, Tone tone, float scale);
 
+    using Clock = std::chrono::steady_clock;
+    using TimePoint = Clock::time_point;
+    // Draws the pictures that these items will need, a band of rows at a time, at least one band and none begun after
+    // `until`. What is begun goes on at the next call, or when the picture is asked for.
+    void DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until);
+
 private:
     static constexpr std::size_t Megabyte = 1 << 20;
+    struct Pending {
+        PictureKey Key;
+        Raster Made;
+        // Rows drawn so far.
+        int Drawn = 0;
+        bool Failed = false;
+    };
+
+    static Pending Begin(const PictureKey& key);
+    // Returns whether the picture is finished.
+    static bool DrawBands(Pending& pending, TimePoint until);
+
+    std::optional<Pending> _pending;
 
     Cache<CaptionKey, Raster> _captions{24 * Megabyte};
     Cache<PictureKey, Raster> _pictures{48 * Megabyte};

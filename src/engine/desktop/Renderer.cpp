@@ -1,6 +1,7 @@
 #include "engine/desktop/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -201,7 +202,12 @@ Box Renderer::Draw() {
     const Letterbox box(_state->Size);
     const bool first = !_state->Drawn;
     const Box changed = first ? ScreenBox : list.ChangedSince(*_state->Drawn).Intersection(ScreenBox);
-    if (changed.IsEmpty()) return {};
+    if (changed.IsEmpty()) {
+        // A frame with nothing to draw prepares what is about to fade in.
+        constexpr auto Slice = std::chrono::milliseconds(2);
+        _state->Cached.DrawAhead(list.Faded(), box.Scale, Rasters::Clock::now() + Slice);
+        return {};
+    }
 
     const Box pixels = WholePixelsAround({changed.Min * box.Scale, changed.Max * box.Scale});
     _state->MoveBackdrop(first ? 0 : KeptAtBottom(*_state->Drawn, items));

@@ -86,6 +86,31 @@ TEST_F(RendererTest, APanelMovesOverAScreenThatFollowsItsChanges) {
     }
 }
 
+// What is faded out is drawn ahead in frames with nothing to draw, and shows as if drawn when it shows: whether
+// finished, begun, or drawn again at a new brightness.
+TEST_F(RendererTest, WhatFadesInShowsAsIfDrawnThen) {
+    // Large enough for the picture to take several bands.
+    constexpr PixelSize Size{1440, 2560};
+    Build(R"(<Column bg="#203040">
+        <Text name="title" h="80" size="40" color="#FFAA00">Cedar Bears</Text>
+        <Text name="tinted" h="80" size="30" outline="#000000">Harbor Gulls</Text>
+        <Image name="badge" h="600" w="400" sprite="Sprites/WindowIcon"/>
+    </Column>)");
+    At<Text>("tinted").SetText("Harbor <color=#00FF00>Gulls</color>");
+    const std::vector<Graphic*> fading{&At<Text>("title"), &At<Text>("tinted"), &At<Image>("badge")};
+    for (Graphic* graphic : fading) graphic->SetAlpha(0);
+    Renderer renderer(Size);
+    renderer.Draw();
+    EXPECT_TRUE(renderer.Draw().IsEmpty());
+    At<Image>("badge").GetMaterial().SetFloat("_Brightness", 0.5f);
+    EXPECT_TRUE(renderer.Draw().IsEmpty());
+    for (Graphic* graphic : fading) graphic->SetAlpha(1);
+    EXPECT_FALSE(renderer.Draw().IsEmpty());
+    Renderer fresh(Size);
+    fresh.Draw();
+    EXPECT_EQ(CountDifferences(renderer, fresh), 0);
+}
+
 TEST_F(RendererTest, FillsMaterialsAndClippingShowInThePixels) {
     Build(R"(<Column bg="black">
         <Image name="bar" h="100" color="#FF0000" fill="0.25" fill-from="right"/>
