@@ -153,14 +153,15 @@ Rasters::Pending Rasters::Begin(const PictureKey& key) {
 }
 
 bool Rasters::DrawBands(Pending& pending, TimePoint until) {
-    // A band costs about a millisecond at most.
+    // Small enough for a few bands in the spare time of a frame.
     constexpr int PixelsInBand = 256 * 1024;
     const auto& [source, tint, size, tone, scale] = pending.Key;
     cairo_surface_t* whole = pending.Made.Pixels.get();
     const int width = cairo_image_surface_get_width(whole);
     const int height = cairo_image_surface_get_height(whole);
-    // A PNG is decoded whole.
-    const int rows = source->IsPng() ? height : std::max(PixelsInBand / width, 1);
+    // Each band reads the picture anew, so what has no time limit is drawn in one, and a PNG is decoded whole.
+    const bool atOnce = source->IsPng() || until == TimePoint::max();
+    const int rows = atOnce ? height : std::max(PixelsInBand / width, 1);
     while (pending.Drawn < height) {
         const int bottom = std::min(pending.Drawn + rows, height);
         pending.Failed |= !DrawRows(pending.Made, pending.Key, pending.Drawn, bottom);
