@@ -12,6 +12,8 @@ class Cache {
 public:
     explicit Cache(std::size_t budget) : _budget(budget) {}
 
+    bool Has(const Key& key) const { return _recent.contains(key) || _older.contains(key); }
+
     // The reference lasts until the next call. `weigh` tells how much of the budget a value takes.
     template <class Make, class Weigh>
     const Value& Get(const Key& key, Make make, Weigh weigh) {

@@ -161,12 +161,19 @@ private:
     // A text or a sprite.
     template <class Rasterized>
     void Draw(const Rasterized& figure) const {
-        // A brightness that is being tweened shares a few rasters.
-        const Tone tone{_item.Shading.Grey, std::round(_item.Shading.Brightness * 20) / 20};
-        const Raster& raster = _rasters.Of(figure, _item.Size, tone, _scale);
-        cairo_set_source_surface(_cairo, raster.Pixels.get(), -raster.Margin, -raster.Margin);
-        cairo_pattern_set_filter(cairo_get_source(_cairo), CAIRO_FILTER_BILINEAR);
-        cairo_paint_with_alpha(_cairo, _item.Alpha);
+        const Raster& raster = _rasters.Of(figure, _item.Size, _item.Shading, _scale);
+        const CairoPattern pixels(cairo_pattern_create_for_surface(raster.Pixels.get()));
+        cairo_matrix_t placement;
+        cairo_matrix_init_translate(&placement, raster.Margin, raster.Margin);
+        cairo_pattern_set_matrix(pixels.get(), &placement);
+        cairo_pattern_set_filter(pixels.get(), CAIRO_FILTER_BILINEAR);
+        if (!raster.IsMask) {
+            cairo_set_source(_cairo, pixels.get());
+            cairo_paint_with_alpha(_cairo, _item.Alpha);
+            return;
+        }
+        if constexpr (std::is_same_v<Rasterized, figures::Caption>) Use(figure.Fill);
+        cairo_mask(_cairo, pixels.get());
     }
 
     cairo_t* _cairo;

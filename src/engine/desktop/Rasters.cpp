@@ -1,5 +1,6 @@
 #include "engine/desktop/Rasters.h"
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 
@@ -14,9 +15,9 @@ namespace {
 
 constexpr int LongestSide = 32'000;  // about as much as Cairo takes
 
-CairoSurface CreatePixels(Vec2 size) {
+CairoSurface CreatePixels(Vec2 size, cairo_format_t format = CAIRO_FORMAT_ARGB32) {
     const auto side = [](float length) { return std::clamp(CeilToInt(length), 1, LongestSide); };
-    return CairoSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side(size.X), side(size.Y)));
+    return CairoSurface(cairo_image_surface_create(format, side(size.X), side(size.Y)));
 }
 
 std::size_t BytesOf(const Raster& raster) {
@@ -68,36 +69,109 @@ bool DrawSvg(cairo_t* cairo, const Sprite& sprite) {
     return svg && rsvg_handle_render_document(svg.get(), cairo, &viewport, nullptr);
 }
 
+// A brightness that is being tweened shares a few rasters.
+Tone Shared(Tone tone) {
+    return {tone.Grey, std::round(tone.Brightness * 20) / 20};
+}
+
+// Most texts are of one colour: their coverage takes a quarter of the memory, and serves every colour and tone.
+CaptionKey KeyOf(figures::Caption caption, Tone tone, float scale) {
+    if (Typesetter::IsOneColor(caption)) {
+        caption.Fill = Color::White;
+        tone = {};
+    }
+    return {std::move(caption), Shared(tone), scale};
+}
+
+Raster DrawCaption(const CaptionKey& key, Vec2 size) {
+    const auto& [caption, tone, scale] = key;
+    const bool mask = Typesetter::IsOneColor(caption);
+    const int margin = CeilToInt(caption.Overhang() * scale);
+    const auto margins = static_cast<float>(2 * margin);
+    Raster raster{CreatePixels(size * scale + Vec2{margins, margins}, mask ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32),
+                  margin, mask};
+    const CairoContext cairo(cairo_create(raster.Pixels.get()));
+    cairo_translate(cairo.get(), margin, margin);
+    cairo_scale(cairo.get(), scale, scale);
+    Typesetter::Draw(cairo.get(), caption);
+    if (!mask) Recolor(raster, Color::White, tone);
+    return raster;
+}
+
+PictureKey KeyOf(const figures::Picture& picture, Vec2 size, Tone tone, float scale) {
+    return {picture.Source, picture.Tint, size, Shared(tone), scale};
+}
+
+// Rows `top` to `bottom` of the picture.
+bool DrawRows(const Raster& raster, const PictureKey& key, int top, int bottom) {
+    const auto& [source, tint, size, tone, scale] = key;
+    cairo_surface_t* whole = raster.Pixels.get();
+    const int stride = cairo_image_surface_get_stride(whole);
+    const CairoSurface rows(
+        cairo_image_surface_create_for_data(cairo_image_surface_get_data(whole) + top * stride, CAIRO_FORMAT_ARGB32,
+                                            cairo_image_surface_get_width(whole), bottom - top, stride));
+    const CairoContext cairo(cairo_create(rows.get()));
+    cairo_translate(cairo.get(), 0, -top);
+    cairo_scale(cairo.get(), size.X * scale / source->NativeSize.X, size.Y * scale / source->NativeSize.Y);
+    return source->IsPng() ? DrawPng(cairo.get(), *source) : DrawSvg(cairo.get(), *source);
+}
+
 }  // namespace
 
 const Raster& Rasters::Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale) {
-    const auto draw = [&] {
-        const int margin = CeilToInt(caption.Overhang() * scale);
-        const auto margins = static_cast<float>(2 * margin);
-        Raster raster{CreatePixels(size * scale + Vec2{margins, margins}), margin};
-        const CairoContext cairo(cairo_create(raster.Pixels.get()));
-        cairo_translate(cairo.get(), margin, margin);
-        cairo_scale(cairo.get(), scale, scale);
-        Typesetter::Draw(cairo.get(), caption);
-        Recolor(raster, Color::White, tone);
-        return raster;
-    };
-    return _captions.Get({caption, tone, scale}, draw, BytesOf);
+    const CaptionKey key = KeyOf(caption, tone, scale);
+    return _captions.Get(
+        key, [&] { return DrawCaption(key, size); }, BytesOf);
 }
 
 const Raster& Rasters::Of(const figures::Picture& picture, Vec2 size, Tone tone, float scale) {
+    const PictureKey key = KeyOf(picture, size, tone, scale);
     const auto draw = [&] {
-        const Sprite& sprite = *picture.Source;
-        Raster raster{CreatePixels(size * scale), 0};
-        const CairoContext cairo(cairo_create(raster.Pixels.get()));
-        cairo_scale(cairo.get(), size.X * scale / sprite.NativeSize.X, size.Y * scale / sprite.NativeSize.Y);
-        if (!(sprite.IsPng() ? DrawPng(cairo.get(), sprite) : DrawSvg(cairo.get(), sprite))) {
-            Log::Failure(fmt::format("The sprite \"{}\" cannot be drawn", sprite.Name));
-        }
-        Recolor(raster, picture.Tint, tone);
-        return raster;
+        Pending begun = _pending && _pending->Key == key ? *std::exchange(_pending, {}) : Begin(key);
+        DrawBands(begun, TimePoint::max());
+        return std::move(begun.Made);
     };
-    return _pictures.Get({picture.Source, picture.Tint, size, tone, scale}, draw, BytesOf);
+    return _pictures.Get(key, draw, BytesOf);
+}
+
+void Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until) {
+    for (const DrawItem& item : items) {
+        const auto* picture = std::get_if<figures::Picture>(&item.What);
+        if (!picture) continue;
+        const PictureKey key = KeyOf(*picture, item.Size, item.Shading, scale);
+        if (_pictures.Has(key)) continue;
+        if (!_pending || _pending->Key != key) _pending = Begin(key);
+        if (!DrawBands(*_pending, until)) return;
+        _pictures.Get(
+            key, [&] { return std::move(std::exchange(_pending, {})->Made); }, BytesOf);
+    }
+}
+
+Rasters::Pending Rasters::Begin(const PictureKey& key) {
+    const auto& [source, tint, size, tone, scale] = key;
+    return {key, {CreatePixels(size * scale)}};
+}
+
+bool Rasters::DrawBands(Pending& pending, TimePoint until) {
+    // Small enough for a few bands in the spare time of a frame.
+    constexpr int PixelsInBand = 256 * 1024;
+    const auto& [source, tint, size, tone, scale] = pending.Key;
+    cairo_surface_t* whole = pending.Made.Pixels.get();
+    const int width = cairo_image_surface_get_width(whole);
+    const int height = cairo_image_surface_get_height(whole);
+    // Each band reads the picture anew, so what has no time limit is drawn in one, and a PNG is decoded whole.
+    const bool atOnce = source->IsPng() || until == TimePoint::max();
+    const int rows = atOnce ? height : std::max(PixelsInBand / width, 1);
+    while (pending.Drawn < height) {
+        const int bottom = std::min(pending.Drawn + rows, height);
+        pending.Failed |= !DrawRows(pending.Made, pending.Key, pending.Drawn, bottom);
+        pending.Drawn = bottom;
+        if (pending.Drawn < height && Clock::now() >= until) return false;
+    }
+    if (pending.Failed) Log::Failure(fmt::format("The sprite \"{}\" cannot be drawn", source->Name));
+    cairo_surface_mark_dirty(whole);
+    Recolor(pending.Made, tint, tone);
+    return true;
 }
 
 }  // namespace engine

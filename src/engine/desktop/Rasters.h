@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+#include <span>
 #include <tuple>
 
 #include "engine/desktop/Cache.h"
@@ -13,7 +16,12 @@ struct Raster {
     CairoSurface Pixels;
     // Where the figure's top left corner is, in pixels.
     int Margin = 0;
+    // Holds only how much of each pixel is covered, to be painted in the figure's colour.
+    bool IsMask = false;
 };
+
+using CaptionKey = std::tuple<figures::Caption, Tone, float>;
+using PictureKey = std::tuple<SpriteRef, Color, Vec2, Tone, float>;
 
 // The rasters in use. A reference lasts until the next call.
 class Rasters {
@@ -21,11 +29,30 @@ public:
     const Raster& Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale);
     const Raster& Of(const figures::Picture& picture, Vec2 size, Tone tone, float scale);
 
+    using Clock = std::chrono::steady_clock;
+    using TimePoint = Clock::time_point;
+    // Draws the pictures that these items will need, a band of rows at a time, at least one band and none begun after
+    // `until`. What is begun goes on at the next call, or when the picture is asked for.
+    void DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until);
+
 private:
     static constexpr std::size_t Megabyte = 1 << 20;
+    struct Pending {
+        PictureKey Key;
+        Raster Made;
+        // Rows drawn so far.
+        int Drawn = 0;
+        bool Failed = false;
+    };
 
-    Cache<std::tuple<figures::Caption, Tone, float>, Raster> _captions{24 * Megabyte};
-    Cache<std::tuple<SpriteRef, Color, Vec2, Tone, float>, Raster> _pictures{48 * Megabyte};
+    static Pending Begin(const PictureKey& key);
+    // Returns whether the picture is finished.
+    static bool DrawBands(Pending& pending, TimePoint until);
+
+    std::optional<Pending> _pending;
+
+    Cache<CaptionKey, Raster> _captions{24 * Megabyte};
+    Cache<PictureKey, Raster> _pictures{48 * Megabyte};
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/desktop/Renderer.h"
 
+#include <algorithm>
+#include <chrono>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -27,6 +31,52 @@ Box WholePixelsAround(const Box& box) {
     return {{std::floor(box.Min.X), std::floor(box.Min.Y)}, {std::ceil(box.Max.X), std::ceil(box.Max.Y)}};
 }
 
+std::size_t KeptAtBottom(const std::vector<DrawItem>& before, const std::vector<DrawItem>& now) {
+    return static_cast<std::size_t>(std::ranges::mismatch(before, now).in1 - before.begin());
+}
+
+void ClipTo(cairo_t* cairo, const Box& pixels) {
+    cairo_rectangle(cairo, pixels.Min.X, pixels.Min.Y, pixels.Size().X, pixels.Size().Y);
+    cairo_clip(cairo);
+}
+
+void Copy(cairo_surface_t* from, cairo_surface_t* to, const Box& pixels) {
+    if (pixels.IsEmpty()) return;
+    const CairoContext cairo(cairo_create(to));
+    ClipTo(cairo.get(), pixels);
+    cairo_set_source_surface(cairo.get(), from, 0, 0);
+    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cairo.get());
+}
+
+void PaintGround(cairo_t* cairo) {
+    SetSource(cairo, Theme::GetColor("ground"));
+    cairo_paint(cairo);
+}
+
+// Draws the items that reach into `pixels`, on a context clipped to them.
+// The screen units in which an item may touch these pixels.
+Box ReachingInto(const Box& pixels, float scale) {
+    return Box{pixels.Min / scale, pixels.Max / scale}.Grown(1 / scale);
+}
+
+void DrawTouching(cairo_t* cairo, std::span<const DrawItem> items, const Box& pixels, float scale, Rasters& rasters) {
+    const Box affected = ReachingInto(pixels, scale);
+    for (const DrawItem& item : items) {
+        if (!item.Reach.Intersection(affected).IsEmpty()) DrawWithCairo(cairo, item, scale, rasters);
+    }
+}
+
+// From the ground up, within `pixels`.
+cairo_status_t DrawItems(cairo_surface_t* surface, std::span<const DrawItem> items, const Box& pixels, float scale,
+                         Rasters& rasters) {
+    const CairoContext cairo(cairo_create(surface));
+    ClipTo(cairo.get(), pixels);
+    PaintGround(cairo.get());
+    DrawTouching(cairo.get(), items, pixels, scale, rasters);
+    return cairo_status(cairo.get());
+}
+
 }  // namespace
 
 std::optional<PixelSize> PixelSize::Parse(std::string_view text) {
@@ -44,14 +94,73 @@ Letterbox::Letterbox(PixelSize window) {
     Corner = {std::floor(std::max(spare.X, 0.f)), std::floor(std::max(spare.Y, 0.f))};
 }
 
+// The bottom items of the list, drawn without those above them: while a panel moves or fades over a screen that
+// stays, the screen is copied from here rather than drawn again.
+struct Backdrop {
+    CairoSurface Pixels;
+    std::size_t Depth = 0;
+    // Where it is up to date, in pixels. It is drawn where a frame first needs it.
+    Box Ready;
+};
+
 struct Renderer::State {
     PixelSize Size;
     CairoSurface Picture;
     // The part of the picture inside the bars.
     CairoSurface Canvas;
     std::optional<std::vector<DrawItem>> Drawn;
+    Backdrop Beneath;
+    // How many items at the bottom the last frame had in common with the one before.
+    std::size_t LastKept = 0;
     Rasters Cached;
+
+    void MoveBackdrop(std::size_t kept);
+    // Of the backdrop, since it is drawn apart from the frame.
+    cairo_status_t Status = CAIRO_STATUS_SUCCESS;
+
+    Box DrawBackdrop(const std::vector<DrawItem>& items, const Box& pixels, float scale);
 };
+
+void Renderer::State::MoveBackdrop(std::size_t kept) {
+    // Only a part that has stayed for some frames is worth a picture of its own, and a few items are drawn as quickly
+    // as they are copied.
+    constexpr std::size_t FewestKept = 4;
+    const bool steady = kept == LastKept;
+    LastKept = kept;
+    if (Beneath.Depth > kept || (Beneath.Depth < kept && steady)) {
+        Beneath.Depth = steady && kept >= FewestKept ? kept : 0;
+        Beneath.Ready = {};
+    }
+}
+
+// Brings the backdrop up to date within `pixels`. Where none of the items above it touched the last frame, that frame
+// is the backdrop already, and is copied. Returns the part of `pixels` in which the picture may differ from it.
+Box Renderer::State::DrawBackdrop(const std::vector<DrawItem>& items, const Box& pixels, float scale) {
+    Box above;
+    for (const DrawItem& item : std::span(*Drawn).subspan(Beneath.Depth)) above = above.Union(item.Reach);
+    above = WholePixelsAround({above.Min * scale, above.Max * scale}).Grown(2);
+
+    const Box old = Beneath.Ready;
+    const Box ready = old.Union(pixels);
+    Beneath.Ready = ready;
+    Box differs = old;
+    const auto fill = [&](const Box& part) {
+        if (part.IsEmpty() || Status) return;
+        if (part.Intersection(above).IsEmpty()) return Copy(Canvas.get(), Beneath.Pixels.get(), part);
+        Status = DrawItems(Beneath.Pixels.get(), std::span(items.begin(), Beneath.Depth), part, scale, Cached);
+        differs = differs.Union(part);
+    };
+    if (old.IsEmpty()) {
+        fill(ready);
+    } else {
+        // The frame around the old box.
+        fill({ready.Min, {ready.Max.X, old.Min.Y}});
+        fill({{ready.Min.X, old.Max.Y}, ready.Max});
+        fill({{ready.Min.X, old.Min.Y}, {old.Min.X, old.Max.Y}});
+        fill({{old.Max.X, old.Min.Y}, {ready.Max.X, old.Max.Y}});
+    }
+    return differs.Intersection(pixels);
+}
 
 Renderer::Renderer(PixelSize size) : _state(std::make_unique<State>()) {
     Typesetter::Install();
@@ -80,33 +189,44 @@ void Renderer::Resize(PixelSize size) {
     _state->Picture = std::move(picture);
     _state->Size = size;
     _state->Drawn.reset();
+    // Made at once, since the first touch of so much memory takes a while.
+    cairo_surface_t* canvas = _state->Canvas.get();
+    _state->Beneath = {CairoSurface(cairo_surface_create_similar_image(
+        canvas, CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(canvas), cairo_image_surface_get_height(canvas)))};
+    PaintGround(CairoContext(cairo_create(_state->Beneath.Pixels.get())).get());
 }
 
 Box Renderer::Draw() {
     const auto list = DisplayList::Capture();
+    const auto& items = list.Items();
+    const Letterbox box(_state->Size);
     const bool first = !_state->Drawn;
     const Box changed = first ? ScreenBox : list.ChangedSince(*_state->Drawn).Intersection(ScreenBox);
-    if (changed.IsEmpty()) return {};
-
-    const Letterbox box(_state->Size);
-    const Box pixels = WholePixelsAround({changed.Min * box.Scale, changed.Max * box.Scale});
-    const Box affected = changed.Grown(1 / box.Scale);
-    const CairoContext cairo(cairo_create(_state->Canvas.get()));
-    cairo_rectangle(cairo.get(), pixels.Min.X, pixels.Min.Y, pixels.Size().X, pixels.Size().Y);
-    cairo_clip(cairo.get());
-    SetSource(cairo.get(), Theme::GetColor("ground"));
-    cairo_paint(cairo.get());
-    for (const DrawItem& item : list.Items()) {
-        if (!item.Reach.Intersection(affected).IsEmpty()) DrawWithCairo(cairo.get(), item, box.Scale, _state->Cached);
+    if (changed.IsEmpty()) {
+        // A frame with nothing to draw prepares what is about to fade in.
+        constexpr auto Slice = std::chrono::milliseconds(2);
+        _state->Cached.DrawAhead(list.Faded(), box.Scale, Rasters::Clock::now() + Slice);
+        return {};
     }
-    if (const auto status = cairo_status(cairo.get()); status != CAIRO_STATUS_SUCCESS) {
+
+    const Box pixels = WholePixelsAround({changed.Min * box.Scale, changed.Max * box.Scale});
+    _state->MoveBackdrop(first ? 0 : KeptAtBottom(*_state->Drawn, items));
+    const std::size_t depth = _state->Beneath.Depth;
+    if (depth > 0)
+        Copy(_state->Beneath.Pixels.get(), _state->Canvas.get(), _state->DrawBackdrop(items, pixels, box.Scale));
+    const CairoContext cairo(cairo_create(_state->Canvas.get()));
+    ClipTo(cairo.get(), pixels);
+    if (depth == 0) PaintGround(cairo.get());
+    DrawTouching(cairo.get(), std::span(items).subspan(depth), pixels, box.Scale, _state->Cached);
+    const auto status = std::exchange(_state->Status, CAIRO_STATUS_SUCCESS);
+    if (const auto error = status ? status : cairo_status(cairo.get()); error != CAIRO_STATUS_SUCCESS) {
         // Cairo never draws on a surface again after an error, so the next frame gets a new one.
-        Log::Failure(fmt::format("A frame could not be drawn: {}", cairo_status_to_string(status)));
+        Log::Failure(fmt::format("A frame could not be drawn: {}", cairo_status_to_string(error)));
         Resize(_state->Size);
         return {};
     }
     cairo_surface_flush(_state->Canvas.get());
-    _state->Drawn = list.Items();
+    _state->Drawn = items;
 
     const Box whole{{}, ToVec2(_state->Size)};
     return first ? whole : pixels.Moved(box.Corner).Intersection(whole);

@@ -196,6 +196,13 @@ void LoadFonts() {
 void Install() {
     LoadFonts();
     TextMeasurer::Install(std::make_unique<PangoMeasurer>());
+    // Finding each font of the theme takes a while: better before the first frame than in it.
+    static const bool found = [] {
+        for (const Font& font : Theme::Fonts())
+            ExtentOf(LayOut({.Content = "Ag<b>Ag</b><i>Ag<b>Ag</b></i>", .Face = font}).get());
+        return true;
+    }();
+    (void)found;
 }
 
 void Draw(cairo_t* cairo, const figures::Caption& caption) {
@@ -215,6 +222,14 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
         SetSource(cairo, ColorOf(run, caption.Fill));
         cairo_fill(cairo);
     });
+}
+
+bool IsOneColor(const figures::Caption& caption) {
+    if (caption.OutlineWidth > 0) return false;
+    // Only a colour tag gives letters a colour of their own.
+    const std::string& content = caption.Block.Content;
+    return !caption.Block.Rich || content.find("<color") == std::string::npos ||
+           std::ranges::none_of(ParseRichText(content), [](const TextRun& run) { return run.Tint.has_value(); });
 }
 
 }  // namespace engine::Typesetter

@@ -11,10 +11,13 @@ namespace engine::Typesetter {
 // it first; it does its work once, on the thread that draws.
 void LoadFonts();
 
-// Makes the widgets measure their texts with the real fonts.
+// Makes the widgets measure their texts with the real fonts, and finds every font of the theme.
 void Install();
 
 // Draws with the top left of the text at the origin, in logical units.
 void Draw(cairo_t* cairo, const figures::Caption& caption);
+
+// Whether all its letters are of its fill colour, without an outline, so that their coverage alone can stand for it.
+bool IsOneColor(const figures::Caption& caption);
 
 }  // namespace engine::Typesetter

@@ -62,6 +62,12 @@ Font GetFont(std::string_view name) {
     return font;
 }
 
+std::vector<Font> Fonts() {
+    std::vector<Font> fonts;
+    for (const auto& [name, node] : All("Font")) fonts.push_back(GetFont(name));
+    return fonts;
+}
+
 const TemplateNode* FindStyle(std::string_view name) {
     return Find("Style", name);
 }

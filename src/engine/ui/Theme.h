@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/Color.h"
 #include "engine/ui/drawing/TextBlock.h"
@@ -15,6 +16,8 @@ namespace Theme {
 // "amber", "black/60" for 60% opacity, or "#RRGGBB".
 Color GetColor(std::string_view name);
 Font GetFont(std::string_view name);
+// Every font that the theme names.
+std::vector<Font> Fonts();
 const TemplateNode* FindStyle(std::string_view name);
 // From the theme, or else from "Pieces/<name>.xml".
 const TemplateNode* FindPiece(std::string_view name);

@@ -58,6 +58,59 @@ TEST_F(RendererTest, DrawsOnlyWhatChangesAndLeavesNoTrace) {
     }
 }
 
+// While a panel moves over a screen that stays, the screen is copied rather than drawn again; yet what changes on it
+// shows at once, as in a picture drawn from nothing.
+TEST_F(RendererTest, APanelMovesOverAScreenThatFollowsItsChanges) {
+    constexpr PixelSize Size{450, 800};
+    Build(R"(<Box>
+        <Box name="ground" anchor="fill" bg="#203040"/>
+        <Column>
+            <Text name="title" h="80" size="40">Standings</Text>
+            <Box h="200" bg="#405060" radius="20"/>
+            <Text h="80" size="30" color="#FFAA00">Cedar Bears</Text>
+        </Column>
+        <Box name="panel" w="300" h="300" bg="#E0E0E0" radius="30"><Text size="40" color="#000000">Shop</Text></Box>
+    </Box>)");
+    Rect& panel = At<Image>("panel").GetRect();
+    Renderer renderer(Size);
+    renderer.Draw();
+    for (int frame = 1; frame < 12; ++frame) {
+        panel.SetAnchoredPosition({static_cast<float>(frame * 37 % 200), static_cast<float>(frame * -51)});
+        if (frame == 5) At<Text>("title").SetText("Leaders");
+        if (frame == 7) panel.SetScale(0.7f);
+        if (frame == 9) At<Image>("ground").SetColor(Color{0.1f, 0.5f, 0.2f, 1});
+        EXPECT_FALSE(renderer.Draw().IsEmpty());
+        Renderer fresh(Size);
+        fresh.Draw();
+        EXPECT_EQ(CountDifferences(renderer, fresh), 0) << frame;
+    }
+}
+
+// What is faded out is drawn ahead in frames with nothing to draw, and shows as if drawn when it shows: whether
+// finished, begun, or drawn again at a new brightness.
+TEST_F(RendererTest, WhatFadesInShowsAsIfDrawnThen) {
+    // Large enough for the picture to take several bands.
+    constexpr PixelSize Size{1440, 2560};
+    Build(R"(<Column bg="#203040">
+        <Text name="title" h="80" size="40" color="#FFAA00">Cedar Bears</Text>
+        <Text name="tinted" h="80" size="30" outline="#000000">Harbor Gulls</Text>
+        <Image name="badge" h="600" w="400" sprite="Sprites/WindowIcon"/>
+    </Column>)");
+    At<Text>("tinted").SetText("Harbor <color=#00FF00>Gulls</color>");
+    const std::vector<Graphic*> fading{&At<Text>("title"), &At<Text>("tinted"), &At<Image>("badge")};
+    for (Graphic* graphic : fading) graphic->SetAlpha(0);
+    Renderer renderer(Size);
+    renderer.Draw();
+    EXPECT_TRUE(renderer.Draw().IsEmpty());
+    At<Image>("badge").GetMaterial().SetFloat("_Brightness", 0.5f);
+    EXPECT_TRUE(renderer.Draw().IsEmpty());
+    for (Graphic* graphic : fading) graphic->SetAlpha(1);
+    EXPECT_FALSE(renderer.Draw().IsEmpty());
+    Renderer fresh(Size);
+    fresh.Draw();
+    EXPECT_EQ(CountDifferences(renderer, fresh), 0);
+}
+
 TEST_F(RendererTest, FillsMaterialsAndClippingShowInThePixels) {
     Build(R"(<Column bg="black">
         <Image name="bar" h="100" color="#FF0000" fill="0.25" fill-from="right"/>
@@ -90,6 +143,37 @@ TEST_F(RendererTest, FillsMaterialsAndClippingShowInThePixels) {
     hole.SetVector("_Center", {0, 390});
     EXPECT_EQ(drawnAt(360, 250), 0x00FF00u);
     EXPECT_EQ(drawnAt(360, 290), 0x0000FFu);
+}
+
+// Texts of one colour are kept as their coverage alone, and take their colour, tone and alpha when drawn.
+TEST_F(RendererTest, TextsShowInTheirOwnColours) {
+    Build(R"(<Column bg="black">
+        <Text name="plain" h="100" size="80" color="#FF0000">HHHH</Text>
+        <Text name="tinted" h="100" size="80" color="#FF0000"/>
+        <Text name="outlined" h="100" size="80" color="#0000FF" outline="#FFFFFF" outline-width="4">HHHH</Text>
+    </Column>)");
+    At<Text>("tinted").SetText("HH<color=#00FF00>HH</color>");
+    Renderer renderer;
+    renderer.Draw();
+    const auto count = [&](int top, std::uint32_t color) {
+        int found = 0;
+        for (int y = top; y < top + 100; ++y) {
+            for (int x = 0; x < renderer.Size().Width; ++x) found += PixelAt(renderer, x, y) == color;
+        }
+        return found;
+    };
+    EXPECT_GT(count(0, 0xFF0000), 500);
+    EXPECT_EQ(count(0, 0xFFFFFF), 0);
+    EXPECT_GT(count(100, 0xFF0000), 250);
+    EXPECT_GT(count(100, 0x00FF00), 250);
+    EXPECT_GT(count(200, 0x0000FF), 250);
+    EXPECT_GT(count(200, 0xFFFFFF), 100);
+
+    At<Text>("plain").SetColor(Color{0, 0, 1, 1});
+    At<Text>("plain").SetAlpha(0.2f);
+    renderer.Draw();
+    EXPECT_EQ(count(0, 0xFF0000), 0);
+    EXPECT_GT(count(0, 0x000033), 500);
 }
 
 // Pango's font map is made by whichever text comes first, and must find fontconfig ready: here a picture's, with no

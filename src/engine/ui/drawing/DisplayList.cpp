@@ -98,12 +98,13 @@ void DisplayList::AddGraphics(Rect& rect, const Appearance& appearance) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic || !graphic->IsEnabled()) continue;
         const auto first = _items.size();
-        Painter painter(_items, appearance, rect.Bounds());
+        Painter painter(_items, appearance, rect.Bounds(), &_faded);
         graphic->Paint(painter);
         if (_items.size() == first) continue;
 
         if (HidesAllBeneath(_items[first])) {
             _items.erase(_items.begin(), _items.begin() + static_cast<std::ptrdiff_t>(first));
+            _faded.clear();
             _texts.clear();
         }
         if (const auto* text = dynamic_cast<const Text*>(graphic)) _texts.push_back(text);

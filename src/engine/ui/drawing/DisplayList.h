@@ -35,6 +35,8 @@ public:
     static DisplayList Capture();
 
     const std::vector<DrawItem>& Items() const { return _items; }
+    // Items that a fade hides for now, and which may soon show.
+    const std::vector<DrawItem>& Faded() const { return _faded; }
     const std::vector<Target>& Targets() const { return _targets; }
     std::vector<ShownText> Texts() const;
 
@@ -50,6 +52,7 @@ private:
     void AddTarget(Rect& rect, const Appearance& appearance);
 
     std::vector<DrawItem> _items;
+    std::vector<DrawItem> _faded;
     std::vector<Target> _targets;
     std::vector<const Text*> _texts;
     std::vector<std::pair<Rect*, Appearance>> _raised;

@@ -28,14 +28,16 @@ Color Tone::Apply(Color color) const {
 
 void Painter::Draw(const Box& area, Figure figure, Tone tone, Portion shown, float alpha) {
     alpha = std::min(alpha * _appearance.Alpha, 1.f);
-    if (!(alpha > Invisible) || area.IsEmpty()) return;
+    const bool shows = alpha > Invisible;
+    if ((!shows && !_faded) || area.IsEmpty()) return;
     const auto& screenFromLocal = _appearance.ScreenFromLocal;
     const Box reach = screenFromLocal.Apply(area.Grown(Overhang(figure))).Intersection(_appearance.Clip.Limits);
     if (reach.IsEmpty()) return;
 
     const Transform localFromArea{{1, 0}, {0, -1}, {area.Min.X, area.Max.Y}};
-    _items.push_back({std::move(figure), area.Size(), screenFromLocal * localFromArea, _appearance.Clip, shown,
-                      _appearance.Shading * tone, alpha, reach.Grown(EdgeAllowance)});
+    (shows ? _items : *_faded)
+        .push_back({std::move(figure), area.Size(), screenFromLocal * localFromArea, _appearance.Clip, shown,
+                    _appearance.Shading * tone, alpha, reach.Grown(EdgeAllowance)});
 }
 
 }  // namespace engine

@@ -19,14 +19,17 @@ struct Appearance {
 // What a graphic draws with. Areas are in the space of its rect: origin at the pivot, y up.
 class Painter {
 public:
-    Painter(std::vector<DrawItem>& items, const Appearance& appearance, Box bounds)
-        : _items(items), _appearance(appearance), _bounds(bounds) {}
+    // What a fade hides for now goes to `faded`, if given.
+    Painter(std::vector<DrawItem>& items, const Appearance& appearance, Box bounds,
+            std::vector<DrawItem>* faded = nullptr)
+        : _items(items), _faded(faded), _appearance(appearance), _bounds(bounds) {}
 
     const Box& Bounds() const { return _bounds; }
     void Draw(const Box& area, Figure figure, Tone tone = {}, Portion shown = {}, float alpha = 1);
 
 private:
     std::vector<DrawItem>& _items;
+    std::vector<DrawItem>* _faded;
     const Appearance& _appearance;
     Box _bounds;
 };
