@@ -35,9 +35,14 @@ std::size_t KeptAtBottom(const std::vector<DrawItem>& before, const std::vector<
     return static_cast<std::size_t>(std::ranges::mismatch(before, now).in1 - before.begin());
 }
 
-void ClipTo(cairo_t* cairo, const Box& pixels) {
-    cairo_rectangle(cairo, pixels.Min.X, pixels.Min.Y, pixels.Size().X, pixels.Size().Y);
+void ClipTo(cairo_t* cairo, std::span<const Box> areas) {
+    for (const Box& pixels : areas)
+        cairo_rectangle(cairo, pixels.Min.X, pixels.Min.Y, pixels.Size().X, pixels.Size().Y);
     cairo_clip(cairo);
+}
+
+void ClipTo(cairo_t* cairo, const Box& pixels) {
+    ClipTo(cairo, std::span(&pixels, 1));
 }
 
 void Copy(cairo_surface_t* from, cairo_surface_t* to, const Box& pixels) {
@@ -54,16 +59,19 @@ void PaintGround(cairo_t* cairo) {
     cairo_paint(cairo);
 }
 
-// Draws the items that reach into `pixels`, on a context clipped to them.
 // The screen units in which an item may touch these pixels.
 Box ReachingInto(const Box& pixels, float scale) {
     return Box{pixels.Min / scale, pixels.Max / scale}.Grown(1 / scale);
 }
 
-void DrawTouching(cairo_t* cairo, std::span<const DrawItem> items, const Box& pixels, float scale, Rasters& rasters) {
-    const Box affected = ReachingInto(pixels, scale);
+// Draws the items that reach into any of `areas`, in pixels, on a context clipped to them.
+void DrawTouching(cairo_t* cairo, std::span<const DrawItem> items, std::span<const Box> areas, float scale,
+                  Rasters& rasters) {
+    std::vector<Box> affected;
+    for (const Box& pixels : areas) affected.push_back(ReachingInto(pixels, scale));
     for (const DrawItem& item : items) {
-        if (!item.Reach.Intersection(affected).IsEmpty()) DrawWithCairo(cairo, item, scale, rasters);
+        const auto touches = [&](const Box& area) { return !item.Reach.Intersection(area).IsEmpty(); };
+        if (std::ranges::any_of(affected, touches)) DrawWithCairo(cairo, item, scale, rasters);
     }
 }
 
@@ -73,7 +81,7 @@ cairo_status_t DrawItems(cairo_surface_t* surface, std::span<const DrawItem> ite
     const CairoContext cairo(cairo_create(surface));
     ClipTo(cairo.get(), pixels);
     PaintGround(cairo.get());
-    DrawTouching(cairo.get(), items, pixels, scale, rasters);
+    DrawTouching(cairo.get(), items, std::span(&pixels, 1), scale, rasters);
     return cairo_status(cairo.get());
 }
 
@@ -110,8 +118,6 @@ struct Renderer::State {
     CairoSurface Canvas;
     std::optional<std::vector<DrawItem>> Drawn;
     Backdrop Beneath;
-    // How many items at the bottom the last frame had in common with the one before.
-    std::size_t LastKept = 0;
     Rasters Cached;
 
     void MoveBackdrop(std::size_t kept);
@@ -121,16 +127,15 @@ struct Renderer::State {
     Box DrawBackdrop(const std::vector<DrawItem>& items, const Box& pixels, float scale);
 };
 
+// The backdrop follows the items that stayed at once: where nothing above them touched the last frame, it is copied
+// from there, so that even the first frame of a panel that comes over a screen saves drawing the screen again.
 void Renderer::State::MoveBackdrop(std::size_t kept) {
-    // Only a part that has stayed for some frames is worth a picture of its own, and a few items are drawn as quickly
-    // as they are copied.
+    // A few items are drawn as quickly as they are copied.
     constexpr std::size_t FewestKept = 4;
-    const bool steady = kept == LastKept;
-    LastKept = kept;
-    if (Beneath.Depth > kept || (Beneath.Depth < kept && steady)) {
-        Beneath.Depth = steady && kept >= FewestKept ? kept : 0;
-        Beneath.Ready = {};
-    }
+    if (kept < FewestKept) kept = 0;
+    if (Beneath.Depth == kept) return;
+    Beneath.Depth = kept;
+    Beneath.Ready = {};
 }
 
 // Brings the backdrop up to date within `pixels`. Where none of the items above it touched the last frame, that frame
@@ -146,9 +151,12 @@ Box Renderer::State::DrawBackdrop(const std::vector<DrawItem>& items, const Box&
     Box differs = old;
     const auto fill = [&](const Box& part) {
         if (part.IsEmpty() || Status) return;
-        if (part.Intersection(above).IsEmpty()) return Copy(Canvas.get(), Beneath.Pixels.get(), part);
-        Status = DrawItems(Beneath.Pixels.get(), std::span(items.begin(), Beneath.Depth), part, scale, Cached);
-        differs = differs.Union(part);
+        // Outside the items above, the last frame shows the backdrop.
+        const Box covered = part.Intersection(above);
+        if (covered != part) Copy(Canvas.get(), Beneath.Pixels.get(), part);
+        if (covered.IsEmpty()) return;
+        Status = DrawItems(Beneath.Pixels.get(), std::span(items.begin(), Beneath.Depth), covered, scale, Cached);
+        differs = differs.Union(covered);
     };
     if (old.IsEmpty()) {
         fill(ready);
@@ -201,19 +209,23 @@ Box Renderer::Draw() {
     const auto& items = list.Items();
     const Letterbox box(_state->Size);
     const bool first = !_state->Drawn;
-    const Box changed = first ? ScreenBox : list.ChangedSince(*_state->Drawn).Intersection(ScreenBox);
-    if (changed.IsEmpty()) {
+    std::vector<Box> pixels;
+    for (const Box& changed : first ? std::vector{ScreenBox} : list.ChangedSince(*_state->Drawn)) {
+        const Box shown = changed.Intersection(ScreenBox);
+        if (!shown.IsEmpty()) pixels.push_back(WholePixelsAround({shown.Min * box.Scale, shown.Max * box.Scale}));
+    }
+    if (pixels.empty()) {
         // A frame with nothing to draw prepares what is about to fade in.
         constexpr auto Slice = std::chrono::milliseconds(2);
         _state->Cached.DrawAhead(list.Faded(), box.Scale, Rasters::Clock::now() + Slice);
         return {};
     }
 
-    const Box pixels = WholePixelsAround({changed.Min * box.Scale, changed.Max * box.Scale});
     _state->MoveBackdrop(first ? 0 : KeptAtBottom(*_state->Drawn, items));
     const std::size_t depth = _state->Beneath.Depth;
-    if (depth > 0)
-        Copy(_state->Beneath.Pixels.get(), _state->Canvas.get(), _state->DrawBackdrop(items, pixels, box.Scale));
+    for (const Box& area : depth > 0 ? pixels : std::vector<Box>{}) {
+        Copy(_state->Beneath.Pixels.get(), _state->Canvas.get(), _state->DrawBackdrop(items, area, box.Scale));
+    }
     const CairoContext cairo(cairo_create(_state->Canvas.get()));
     ClipTo(cairo.get(), pixels);
     if (depth == 0) PaintGround(cairo.get());
@@ -229,7 +241,9 @@ Box Renderer::Draw() {
     _state->Drawn = items;
 
     const Box whole{{}, ToVec2(_state->Size)};
-    return first ? whole : pixels.Moved(box.Corner).Intersection(whole);
+    Box drawn;
+    for (const Box& area : pixels) drawn = drawn.Union(area);
+    return first ? whole : drawn.Moved(box.Corner).Intersection(whole);
 }
 
 const std::uint32_t* Renderer::Pixels() const {

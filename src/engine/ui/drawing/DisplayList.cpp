@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
+#include <utility>
 
 #include "engine/Scene.h"
 #include "engine/ui/layout/Layout.h"
@@ -48,6 +50,44 @@ bool IsCutByEdges(const Text& text) {
     }
     return cuts({-CanvasSize / 2, CanvasSize / 2});
 }
+
+// Gathers boxes, joining those that lie close enough for one box to cost little more than two.
+class ChangedAreas {
+public:
+    void Add(Box box) {
+        if (box.IsEmpty()) return;
+        for (auto near = FindNear(box); near != _boxes.end(); near = FindNear(box)) {
+            box = box.Union(*near);
+            _boxes.erase(near);
+        }
+        if (_boxes.size() == MostBoxes) {
+            const auto cheapest = std::ranges::min_element(
+                _boxes, {}, [&](const Box& other) { return AreaOf(other.Union(box)) - AreaOf(other); });
+            box = box.Union(*cheapest);
+            _boxes.erase(cheapest);
+            return Add(box);
+        }
+        _boxes.push_back(box);
+    }
+
+    std::vector<Box> Boxes() && { return std::move(_boxes); }
+
+private:
+    // Every box costs a pass over the items that reach into it.
+    static constexpr std::size_t MostBoxes = 8;
+    // In square screen units: what lies between two small boxes is drawn rather than kept apart.
+    static constexpr float SmallArea = 64 * 64;
+
+    static float AreaOf(const Box& box) { return box.Size().X * box.Size().Y; }
+
+    std::vector<Box>::iterator FindNear(const Box& box) {
+        return std::ranges::find_if(_boxes, [&](const Box& other) {
+            return AreaOf(other.Union(box)) <= (AreaOf(other) + AreaOf(box)) * 1.25f + SmallArea;
+        });
+    }
+
+    std::vector<Box> _boxes;
+};
 
 }  // namespace
 
@@ -140,19 +180,41 @@ DisplayList::Hit DisplayList::HitAt(Vec2 point) const {
     return {};
 }
 
-Box DisplayList::ChangedSince(const std::vector<DrawItem>& before) const {
+std::vector<Box> DisplayList::ChangedSince(const std::vector<DrawItem>& before) const {
     // Leaving out the common end lines up the items that follow one that came or went.
-    auto oldCount = before.size();
-    auto newCount = _items.size();
-    while (oldCount > 0 && newCount > 0 && before[oldCount - 1] == _items[newCount - 1]) --oldCount, --newCount;
+    std::size_t oldEnd = before.size();
+    std::size_t newEnd = _items.size();
+    while (oldEnd > 0 && newEnd > 0 && before[oldEnd - 1] == _items[newEnd - 1]) --oldEnd, --newEnd;
 
-    Box changed;
-    for (std::size_t i = 0; i < std::max(oldCount, newCount); ++i) {
-        if (i < oldCount && i < newCount && before[i] == _items[i]) continue;
-        if (i < oldCount) changed = changed.Union(before[i].Reach);
-        if (i < newCount) changed = changed.Union(_items[i].Reach);
+    ChangedAreas changed;
+    // What came or went in the middle is found by looking a few items ahead, so that those after it still pair up with
+    // their old selves. When much has changed, each pair is taken as one item changed in place.
+    constexpr std::size_t LookAhead = 8;
+    constexpr int MostSearches = 64;
+    int searches = 0;
+    const auto skipped = [&](std::size_t oldAt, std::size_t newAt) -> std::pair<std::size_t, std::size_t> {
+        if (oldAt == oldEnd) return {0, newEnd - newAt};
+        if (newAt == newEnd) return {oldEnd - oldAt, 0};
+        if (searches++ < MostSearches) {
+            for (std::size_t skip = 1; skip <= LookAhead; ++skip) {
+                if (newAt + skip < newEnd && before[oldAt] == _items[newAt + skip]) return {0, skip};
+                if (oldAt + skip < oldEnd && before[oldAt + skip] == _items[newAt]) return {skip, 0};
+            }
+        }
+        return {1, 1};
+    };
+    for (std::size_t oldAt = 0, newAt = 0; oldAt < oldEnd || newAt < newEnd;) {
+        if (oldAt < oldEnd && newAt < newEnd && before[oldAt] == _items[newAt]) {
+            ++oldAt, ++newAt;
+            continue;
+        }
+        const auto [gone, come] = skipped(oldAt, newAt);
+        for (const DrawItem& item : std::span(before).subspan(oldAt, gone)) changed.Add(item.Reach);
+        for (const DrawItem& item : std::span(_items).subspan(newAt, come)) changed.Add(item.Reach);
+        oldAt += gone;
+        newAt += come;
     }
-    return changed;
+    return std::move(changed).Boxes();
 }
 
 }  // namespace engine

@@ -42,8 +42,9 @@ public:
 
     // What a tap on that point of the screen would reach.
     Hit HitAt(Vec2 point) const;
-    // The part of the screen that looks different from `before`; empty when none does.
-    Box ChangedSince(const std::vector<DrawItem>& before) const;
+    // The parts of the screen that look different from `before`, as a few boxes with little between them that stayed
+    // the same; none when nothing changed.
+    std::vector<Box> ChangedSince(const std::vector<DrawItem>& before) const;
 
 private:
     void AddRoots(const SceneObject& object);
