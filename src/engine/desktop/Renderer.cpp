@@ -75,12 +75,14 @@ void DrawTouching(cairo_t* cairo, std::span<const DrawItem> items, std::span<con
     }
 }
 
-// From the ground up, within `pixels`.
+enum class Start { FromGround, OverWhatIsThere };
+
+// Within `pixels`.
 cairo_status_t DrawItems(cairo_surface_t* surface, std::span<const DrawItem> items, const Box& pixels, float scale,
-                         Rasters& rasters) {
+                         Rasters& rasters, Start start = Start::FromGround) {
     const CairoContext cairo(cairo_create(surface));
     ClipTo(cairo.get(), pixels);
-    PaintGround(cairo.get());
+    if (start == Start::FromGround) PaintGround(cairo.get());
     DrawTouching(cairo.get(), items, std::span(&pixels, 1), scale, rasters);
     return cairo_status(cairo.get());
 }
@@ -120,7 +122,7 @@ struct Renderer::State {
     Backdrop Beneath;
     Rasters Cached;
 
-    void MoveBackdrop(std::size_t kept);
+    void MoveBackdrop(const std::vector<DrawItem>& items, std::size_t kept, float scale);
     // Of the backdrop, since it is drawn apart from the frame.
     cairo_status_t Status = CAIRO_STATUS_SUCCESS;
 
@@ -129,13 +131,20 @@ struct Renderer::State {
 
 // The backdrop follows the items that stayed at once: where nothing above them touched the last frame, it is copied
 // from there, so that even the first frame of a panel that comes over a screen saves drawing the screen again.
-void Renderer::State::MoveBackdrop(std::size_t kept) {
+void Renderer::State::MoveBackdrop(const std::vector<DrawItem>& items, std::size_t kept, float scale) {
     // A few items are drawn as quickly as they are copied.
     constexpr std::size_t FewestKept = 4;
     if (kept < FewestKept) kept = 0;
     if (Beneath.Depth == kept) return;
+    if (Beneath.Depth > 0 && kept > Beneath.Depth && !Beneath.Ready.IsEmpty() && !Status) {
+        // The items that stayed on top of it join it, which is cheaper than drawing it again under a shade that
+        // covers the screen.
+        const auto joining = std::span(items).subspan(Beneath.Depth, kept - Beneath.Depth);
+        Status = DrawItems(Beneath.Pixels.get(), joining, Beneath.Ready, scale, Cached, Start::OverWhatIsThere);
+    } else {
+        Beneath.Ready = {};
+    }
     Beneath.Depth = kept;
-    Beneath.Ready = {};
 }
 
 // Brings the backdrop up to date within `pixels`. Where none of the items above it touched the last frame, that frame
@@ -221,7 +230,7 @@ Box Renderer::Draw() {
         return {};
     }
 
-    _state->MoveBackdrop(first ? 0 : KeptAtBottom(*_state->Drawn, items));
+    _state->MoveBackdrop(items, first ? 0 : KeptAtBottom(*_state->Drawn, items), box.Scale);
     const std::size_t depth = _state->Beneath.Depth;
     for (const Box& area : depth > 0 ? pixels : std::vector<Box>{}) {
         Copy(_state->Beneath.Pixels.get(), _state->Canvas.get(), _state->DrawBackdrop(items, area, box.Scale));

@@ -86,6 +86,55 @@ TEST_F(RendererTest, APanelMovesOverAScreenThatFollowsItsChanges) {
     }
 }
 
+// A frame draws only the parts that changed, however far apart, and what comes or goes among many items, or over
+// and under a shade that covers the screen, leaves the picture as if drawn from nothing.
+TEST_F(RendererTest, ChangesApartAndUnderAShadeShowAsIfDrawnFromNothing) {
+    constexpr PixelSize Size{450, 800};
+    Build(R"(<Box>
+        <Box anchor="fill" bg="#203040"/>
+        <Column>
+            <Text name="top" h="60" size="30">Standings</Text>
+            <Box name="card" h="120" bg="#405060" radius="20"/>
+            <Text name="middle" h="60" size="30" color="#FFAA00">Cedar Bears</Text>
+            <Box h="120" bg="#506070" radius="20"/>
+            <Box h="120" bg="#607080"/>
+            <Text name="bottom" h="60" size="30">Harbor Gulls</Text>
+        </Column>
+        <Box name="shade" anchor="fill" bg="#000000"/>
+        <Box name="panel" w="300" h="200" bg="#E0E0E0" radius="30"><Text size="40" color="#000000">Shop</Text></Box>
+    </Box>)");
+    Image& shade = At<Image>("shade");
+    Image& panel = At<Image>("panel");
+    shade.SetAlpha(0);
+    panel.SetActive(false);
+    Renderer renderer(Size);
+    renderer.Draw();
+
+    const std::function<void()> changes[] = {
+        [&] {
+            At<Text>("top").SetText("Leaders");
+            At<Text>("bottom").SetText("Pine Owls");
+        },
+        [&] { At<Image>("card").SetActive(false); },
+        [&] { At<Image>("card").SetActive(true); },
+        [&] { shade.SetAlpha(0.2f); },
+        [&] { shade.SetAlpha(0.4f); },
+        [&] { panel.SetActive(true); },
+        [&] { panel.GetRect().SetScale(0.8f); },
+        [&] { At<Text>("middle").SetText("River Cats"); },
+        [&] { panel.GetRect().SetScale(1); },
+        [&] { shade.SetAlpha(0.5f); },
+        [&] { panel.SetActive(false); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_FALSE(renderer.Draw().IsEmpty()) << &change - changes;
+        Renderer fresh(Size);
+        fresh.Draw();
+        EXPECT_EQ(CountDifferences(renderer, fresh), 0) << &change - changes;
+    }
+}
+
 // What is faded out is drawn ahead in frames with nothing to draw, and shows as if drawn when it shows: whether
 // finished, begun, or drawn again at a new brightness.
 TEST_F(RendererTest, WhatFadesInShowsAsIfDrawnThen) {
