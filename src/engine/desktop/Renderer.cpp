@@ -59,6 +59,11 @@ void PaintGround(cairo_t* cairo) {
     cairo_paint(cairo);
 }
 
+// Where the first item covers everything, painting the ground first would only cost time.
+void PaintGround(cairo_t* cairo, std::span<const DrawItem> items) {
+    if (items.empty() || !items.front().HidesAllBeneath()) PaintGround(cairo);
+}
+
 // The screen units in which an item may touch these pixels.
 Box ReachingInto(const Box& pixels, float scale) {
     return Box{pixels.Min / scale, pixels.Max / scale}.Grown(1 / scale);
@@ -82,7 +87,7 @@ cairo_status_t DrawItems(cairo_surface_t* surface, std::span<const DrawItem> ite
                          Rasters& rasters, Start start = Start::FromGround) {
     const CairoContext cairo(cairo_create(surface));
     ClipTo(cairo.get(), pixels);
-    if (start == Start::FromGround) PaintGround(cairo.get());
+    if (start == Start::FromGround) PaintGround(cairo.get(), items);
     DrawTouching(cairo.get(), items, std::span(&pixels, 1), scale, rasters);
     return cairo_status(cairo.get());
 }
@@ -237,7 +242,7 @@ Box Renderer::Draw() {
     }
     const CairoContext cairo(cairo_create(_state->Canvas.get()));
     ClipTo(cairo.get(), pixels);
-    if (depth == 0) PaintGround(cairo.get());
+    if (depth == 0) PaintGround(cairo.get(), items);
     DrawTouching(cairo.get(), std::span(items).subspan(depth), pixels, box.Scale, _state->Cached);
     const auto status = std::exchange(_state->Status, CAIRO_STATUS_SUCCESS);
     if (const auto error = status ? status : cairo_status(cairo.get()); error != CAIRO_STATUS_SUCCESS) {

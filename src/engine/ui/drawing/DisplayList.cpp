@@ -15,13 +15,6 @@
 namespace engine {
 namespace {
 
-bool HidesAllBeneath(const DrawItem& item) {
-    const auto* shape = std::get_if<figures::Shape>(&item.What);
-    return shape && item.Alpha >= 1 && shape->Fill.A >= 1 && shape->FillBottom.value_or(shape->Fill).A >= 1 &&
-           shape->Radius == 0 && item.Clip == ClipArea{} && item.Shown == Portion{} &&
-           item.ScreenFromArea.XAxis.Y == 0 && item.ScreenFromArea.Apply(Box{{}, item.Size}).Contains(ScreenBox);
-}
-
 ClipArea Narrowed(ClipArea clip, const Rect& rect, Box area, const Transform& screenFromLocal) {
     area = screenFromLocal.Apply(area);
     clip.Limits = clip.Limits.Intersection(area);
@@ -142,7 +135,7 @@ void DisplayList::AddGraphics(Rect& rect, const Appearance& appearance) {
         graphic->Paint(painter);
         if (_items.size() == first) continue;
 
-        if (HidesAllBeneath(_items[first])) {
+        if (_items[first].HidesAllBeneath()) {
             _items.erase(_items.begin(), _items.begin() + static_cast<std::ptrdiff_t>(first));
             _faded.clear();
             _texts.clear();

@@ -110,6 +110,9 @@ struct DrawItem {
     // Around every pixel that it may touch, in screen units.
     Box Reach;
 
+    // An opaque rectangle over the whole screen.
+    bool HidesAllBeneath() const;
+
     bool operator==(const DrawItem&) const = default;
 };
 

@@ -26,6 +26,13 @@ Color Tone::Apply(Color color) const {
     return {shade(color.R), shade(color.G), shade(color.B), color.A};
 }
 
+bool DrawItem::HidesAllBeneath() const {
+    const auto* shape = std::get_if<figures::Shape>(&What);
+    return shape && Alpha >= 1 && shape->Fill.A >= 1 && shape->FillBottom.value_or(shape->Fill).A >= 1 &&
+           shape->Radius == 0 && Clip == ClipArea{} && Shown == Portion{} && ScreenFromArea.XAxis.Y == 0 &&
+           ScreenFromArea.Apply(Box{{}, Size}).Contains(ScreenBox);
+}
+
 void Painter::Draw(const Box& area, Figure figure, Tone tone, Portion shown, float alpha) {
     alpha = std::min(alpha * _appearance.Alpha, 1.f);
     const bool shows = alpha > Invisible;
