@@ -96,38 +96,57 @@ private:
         }
     }
 
-    void Use(Color color) const { SetSource(_cairo, _item.Shading.Apply(color), _item.Alpha); }
+    void Use(Color color) const { Use(_cairo, color, _item.Alpha); }
+    void Use(cairo_t* cairo, Color color, float alpha) const { SetSource(cairo, _item.Shading.Apply(color), alpha); }
 
     void UseGradient(Vec2 from, Vec2 to, std::initializer_list<Color> stops) const {
+        UseGradient(_cairo, from, to, stops, _item.Alpha);
+    }
+    void UseGradient(cairo_t* cairo, Vec2 from, Vec2 to, std::initializer_list<Color> stops, float alpha) const {
         const CairoPattern gradient(cairo_pattern_create_linear(from.X, from.Y, to.X, to.Y));
         double index = 0;
         for (const Color stop : stops) {
             const Color color = _item.Shading.Apply(stop);
             cairo_pattern_add_color_stop_rgba(gradient.get(), index++ / static_cast<double>(stops.size() - 1), color.R,
-                                              color.G, color.B, color.A * _item.Alpha);
+                                              color.G, color.B, color.A * alpha);
         }
-        cairo_set_source(_cairo, gradient.get());
+        cairo_set_source(cairo, gradient.get());
     }
 
-    void Stroke(Color color, float pixels) const {
-        Use(color);
-        cairo_set_line_width(_cairo, pixels);
-        cairo_stroke(_cairo);
+    void Stroke(Color color, float pixels) const { Stroke(_cairo, color, pixels, _item.Alpha); }
+    void Stroke(cairo_t* cairo, Color color, float pixels, float alpha) const {
+        Use(cairo, color, alpha);
+        cairo_set_line_width(cairo, pixels);
+        cairo_stroke(cairo);
     }
 
     void Draw(const figures::Shape& shape) const {
+        // A large gradient takes several times longer to work out than to copy, and a screen's backgrounds are drawn
+        // again whenever much of what lies on them changes.
+        constexpr float ManyPixels = 256 * 256;
+        const bool keeps =
+            shape.FillBottom && IsAtRest() && _item.Shown == Portion{} && _area.Max.X * _area.Max.Y >= ManyPixels;
+        if (!keeps) return Fill(_cairo, shape, _item.Alpha);
+        const Raster& raster =
+            _rasters.Of(shape, _area.Max, _item.Shading, _scale, [&](cairo_t* cairo) { Fill(cairo, shape, 1); });
+        cairo_set_source_surface(_cairo, raster.Pixels.get(), 0, 0);
+        cairo_paint_with_alpha(_cairo, _item.Alpha);
+    }
+
+    // With the area's top left at the origin.
+    void Fill(cairo_t* cairo, const figures::Shape& shape, float alpha) const {
         const float radius = shape.Radius * _scale;
         if (shape.FillBottom) {
-            UseGradient({}, {0, _area.Max.Y}, {shape.Fill, *shape.FillBottom});
+            UseGradient(cairo, {}, {0, _area.Max.Y}, {shape.Fill, *shape.FillBottom}, alpha);
         } else {
-            Use(shape.Fill);
+            Use(cairo, shape.Fill, alpha);
         }
-        AddBox(_cairo, _area, radius);
-        cairo_fill(_cairo);
+        AddBox(cairo, _area, radius);
+        cairo_fill(cairo);
         if (shape.BorderWidth <= 0) return;
         const float border = std::max(1.f, std::round(shape.BorderWidth * _scale));
-        AddBox(_cairo, _area.Grown(-border / 2), radius - border / 2);
-        Stroke(shape.BorderColor, border);
+        AddBox(cairo, _area.Grown(-border / 2), radius - border / 2);
+        Stroke(cairo, shape.BorderColor, border, alpha);
     }
 
     void Draw(const figures::Path& path) const {

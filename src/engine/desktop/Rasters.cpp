@@ -134,6 +134,19 @@ const Raster& Rasters::Of(const figures::Picture& picture, Vec2 size, Tone tone,
     return _pictures.Get(key, draw, BytesOf);
 }
 
+const Raster& Rasters::Of(const figures::Shape& shape, Vec2 pixels, Tone tone, float scale,
+                          const std::function<void(cairo_t*)>& draw) {
+    const auto make = [&] {
+        // Without a transparent pixel, it is copied rather than blended.
+        const bool opaque = shape.Radius <= 0 && shape.Fill.A >= 1 && shape.FillBottom.value_or(shape.Fill).A >= 1 &&
+                            (shape.BorderWidth <= 0 || shape.BorderColor.A >= 1);
+        Raster raster{CreatePixels(pixels, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32)};
+        draw(CairoContext(cairo_create(raster.Pixels.get())).get());
+        return raster;
+    };
+    return _shapes.Get({shape, pixels, tone, scale}, make, BytesOf);
+}
+
 void Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until) {
     for (const DrawItem& item : items) {
         const auto* picture = std::get_if<figures::Picture>(&item.What);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -22,12 +23,17 @@ struct Raster {
 
 using CaptionKey = std::tuple<figures::Caption, Tone, float>;
 using PictureKey = std::tuple<SpriteRef, Color, Vec2, Tone, float>;
+using ShapeKey = std::tuple<figures::Shape, Vec2, Tone, float>;
 
 // The rasters in use. A reference lasts until the next call.
 class Rasters {
 public:
     const Raster& Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale);
     const Raster& Of(const figures::Picture& picture, Vec2 size, Tone tone, float scale);
+    // A shape whose fill takes long to work out, such as a large gradient, at its size in pixels. `draw` draws it at
+    // the origin when it is not kept yet.
+    const Raster& Of(const figures::Shape& shape, Vec2 pixels, Tone tone, float scale,
+                     const std::function<void(cairo_t*)>& draw);
 
     using Clock = std::chrono::steady_clock;
     using TimePoint = Clock::time_point;
@@ -53,6 +59,7 @@ private:
 
     Cache<CaptionKey, Raster> _captions{24 * Megabyte};
     Cache<PictureKey, Raster> _pictures{48 * Megabyte};
+    Cache<ShapeKey, Raster> _shapes{32 * Megabyte};
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ struct Shape {
     std::optional<Color> FillBottom;
     float BorderWidth = 0;
     Color BorderColor;
-    bool operator==(const Shape&) const = default;
+    auto operator<=>(const Shape&) const = default;
 };
 
 struct Picture {
