@@ -1,6 +1,7 @@
 #include "engine/ui/drawing/Painter.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -14,6 +15,19 @@ float Overhang(const Figure& figure) {
     if (const auto* caption = std::get_if<figures::Caption>(&figure)) return caption->Overhang();
     if (const auto* path = std::get_if<figures::Path>(&figure)) return path->StrokeWidth;
     return 0;
+}
+
+// A plain fill that covers all of its clip looks the same however far beyond it reaches, so it is given the clip's own
+// box: a shade that moves or scales with its panel then stays the same item from frame to frame.
+std::optional<Box> WholeClipFilledBy(const Figure& figure, const Transform& screenFromArea, Vec2 size,
+                                     const ClipArea& clip, const Portion& shown) {
+    const auto* shape = std::get_if<figures::Shape>(&figure);
+    if (!shape || shape->FillBottom || shape->Radius > 0 || shape->BorderWidth > 0 || shown != Portion{})
+        return std::nullopt;
+    const auto& [xAxis, yAxis, origin] = screenFromArea;
+    if (xAxis.Y != 0 || yAxis.X != 0 || xAxis.X <= 0 || yAxis.Y <= 0) return std::nullopt;
+    const bool covers = !clip.Limits.IsEmpty() && screenFromArea.Apply(Box{{}, size}).Contains(clip.Limits);
+    return covers ? std::optional(clip.Limits) : std::nullopt;
 }
 
 }  // namespace
@@ -42,9 +56,15 @@ void Painter::Draw(const Box& area, Figure figure, Tone tone, Portion shown, flo
     if (reach.IsEmpty()) return;
 
     const Transform localFromArea{{1, 0}, {0, -1}, {area.Min.X, area.Max.Y}};
+    Transform screenFromArea = screenFromLocal * localFromArea;
+    Vec2 size = area.Size();
+    if (const auto clip = WholeClipFilledBy(figure, screenFromArea, size, _appearance.Clip, shown)) {
+        screenFromArea = {{1, 0}, {0, 1}, clip->Min};
+        size = clip->Size();
+    }
     (shows ? _items : *_faded)
-        .push_back({std::move(figure), area.Size(), screenFromLocal * localFromArea, _appearance.Clip, shown,
-                    _appearance.Shading * tone, alpha, reach.Grown(EdgeAllowance)});
+        .push_back({std::move(figure), size, screenFromArea, _appearance.Clip, shown, _appearance.Shading * tone, alpha,
+                    reach.Grown(EdgeAllowance)});
 }
 
 }  // namespace engine
