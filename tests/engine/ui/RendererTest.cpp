@@ -4,6 +4,7 @@
 
 #include "WidgetsTest.h"
 #include "engine/desktop/Rasters.h"
+#include "engine/ui/drawing/DisplayList.h"
 #include "gallery/Gallery.h"
 
 using namespace engine;
@@ -133,6 +134,36 @@ TEST_F(RendererTest, ChangesApartAndUnderAShadeShowAsIfDrawnFromNothing) {
         fresh.Draw();
         EXPECT_EQ(CountDifferences(renderer, fresh), 0) << &change - changes;
     }
+}
+
+// A shade larger than the screen, scaled with its panel, looks the same at every scale: it stays the same item, and
+// is drawn no more while the panel grows over it.
+TEST_F(RendererTest, AShadeThatScalesWithItsPanelStaysTheSame) {
+    constexpr PixelSize Size{450, 800};
+    Build(R"(<Box>
+        <Text h="80" size="40">Standings</Text>
+        <Box name="panel" w="300" h="300">
+            <Box name="shade" w="3000" h="3000" bg="#000000"/>
+            <Box w="200" h="100" bg="#E0E0E0" radius="20"/>
+        </Box>
+    </Box>)");
+    At<Image>("shade").SetAlpha(0.6f);
+    Rect& panel = At("panel");
+    Renderer renderer(Size);
+    renderer.Draw();
+    const auto before = DisplayList::Capture().Items();
+    panel.SetScale(0.8f);
+    const auto after = DisplayList::Capture().Items();
+    ASSERT_EQ(before.size(), after.size());
+    const auto shade = std::ranges::find_if(before, [](const DrawItem& item) { return item.Alpha < 1; });
+    ASSERT_NE(shade, before.end());
+    const auto at = shade - before.begin();
+    EXPECT_EQ(*shade, after[at]);
+    EXPECT_NE(before[at + 1], after[at + 1]);
+    EXPECT_FALSE(renderer.Draw().IsEmpty());
+    Renderer fresh(Size);
+    fresh.Draw();
+    EXPECT_EQ(CountDifferences(renderer, fresh), 0);
 }
 
 // What is faded out is drawn ahead in frames with nothing to draw, and shows as if drawn when it shows: whether
