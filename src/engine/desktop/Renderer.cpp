@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -52,6 +54,57 @@ void Copy(cairo_surface_t* from, cairo_surface_t* to, const Box& pixels) {
     cairo_set_source_surface(cairo.get(), from, 0, 0);
     cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
     cairo_paint(cairo.get());
+}
+
+// The colour of a translucent fill of the whole screen, neither clipped nor turned.
+std::optional<Color> PlainShade(const DrawItem& item) {
+    const auto* shape = std::get_if<figures::Shape>(&item.What);
+    if (!shape || shape->FillBottom || shape->Radius > 0 || shape->BorderWidth > 0 || item.Clip != ClipArea{} ||
+        item.Shown != Portion{} || item.ScreenFromArea.XAxis != Vec2{1, 0} || item.ScreenFromArea.YAxis != Vec2{0, 1} ||
+        !item.ScreenFromArea.Apply(Box{{}, item.Size}).Contains(ScreenBox)) {
+        return std::nullopt;
+    }
+    // As the item is drawn.
+    Color color = item.Shading.Apply(shape->Fill);
+    color.A *= item.Alpha;
+    return color;
+}
+
+// Writes `shade` over `from` into `to`, within `pixels`: the same pixels as copying and then filling with the shade, in
+// one pass over the memory rather than two.
+void BlendShade(cairo_surface_t* from, cairo_surface_t* to, const Box& pixels, Color shade) {
+    // As Cairo hands a colour to pixman: each channel times the opacity, in 16 bits, and then cut to 8.
+    const auto eight = [](double share) {
+        return static_cast<std::uint32_t>(std::clamp(share, 0., 1.) * 65535. + 0.5) >> 8;
+    };
+    const double opacity = std::clamp<double>(shade.A, 0, 1);
+    const std::uint32_t source =
+        eight(shade.R * opacity) << 16 | eight(shade.G * opacity) << 8 | eight(shade.B * opacity);
+    const std::uint32_t kept = 255 - eight(opacity);
+    // A channel times `kept` / 255, rounded as pixman does; two channels at a time in the outer bytes.
+    const auto keep = [kept](std::uint32_t channels) {
+        const std::uint32_t product = (channels & 0xFF00FF) * kept + 0x800080;
+        return (product + (product >> 8 & 0xFF00FF)) >> 8 & 0xFF00FF;
+    };
+
+    cairo_surface_flush(from);
+    cairo_surface_flush(to);
+    const int right = std::min(Truncate(pixels.Max.X), cairo_image_surface_get_width(to));
+    const int bottom = std::min(Truncate(pixels.Max.Y), cairo_image_surface_get_height(to));
+    const int left = std::max(Truncate(pixels.Min.X), 0);
+    const int top = std::max(Truncate(pixels.Min.Y), 0);
+    if (right <= left || bottom <= top) return;
+    const auto row = [](cairo_surface_t* surface, int y) {
+        return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                static_cast<std::ptrdiff_t>(y) *
+                                                    cairo_image_surface_get_stride(surface));
+    };
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* in = row(from, y);
+        std::uint32_t* out = row(to, y);
+        for (int x = left; x < right; ++x) out[x] = (keep(in[x]) | keep(in[x] >> 8) << 8) + source;
+    }
+    cairo_surface_mark_dirty_rectangle(to, left, top, right - left, bottom - top);
 }
 
 void PaintGround(cairo_t* cairo) {
@@ -236,10 +289,18 @@ Box Renderer::Draw() {
     }
 
     _state->MoveBackdrop(items, first ? 0 : KeptAtBottom(*_state->Drawn, items), box.Scale);
-    const std::size_t depth = _state->Beneath.Depth;
+    std::size_t depth = _state->Beneath.Depth;
+    // Most windows come over a shade, which changes as it fades in.
+    const auto shade = depth > 0 && depth < items.size() ? PlainShade(items[depth]) : std::nullopt;
     for (const Box& area : depth > 0 ? pixels : std::vector<Box>{}) {
-        Copy(_state->Beneath.Pixels.get(), _state->Canvas.get(), _state->DrawBackdrop(items, area, box.Scale));
+        const Box differs = _state->DrawBackdrop(items, area, box.Scale);
+        if (shade) {
+            BlendShade(_state->Beneath.Pixels.get(), _state->Canvas.get(), area, *shade);
+        } else {
+            Copy(_state->Beneath.Pixels.get(), _state->Canvas.get(), differs);
+        }
     }
+    if (shade) ++depth;
     const CairoContext cairo(cairo_create(_state->Canvas.get()));
     ClipTo(cairo.get(), pixels);
     if (depth == 0) PaintGround(cairo.get(), items);

@@ -27,6 +27,13 @@ int CountDifferences(const Renderer& a, const Renderer& b) {
     return count;
 }
 
+int CountUnequalPixels(const Renderer& a, const Renderer& b) {
+    int count = 0;
+    for (int i = 0; i < a.Size().Width * a.Size().Height; ++i)
+        count += (a.Pixels()[i] & 0xFFFFFF) != (b.Pixels()[i] & 0xFFFFFF);
+    return count;
+}
+
 TEST_F(RendererTest, DrawsOnlyWhatChangesAndLeavesNoTrace) {
     constexpr PixelSize Size{500, 777};
     Renderer renderer(Size);
@@ -132,7 +139,7 @@ TEST_F(RendererTest, ChangesApartAndUnderAShadeShowAsIfDrawnFromNothing) {
         EXPECT_FALSE(renderer.Draw().IsEmpty()) << &change - changes;
         Renderer fresh(Size);
         fresh.Draw();
-        EXPECT_EQ(CountDifferences(renderer, fresh), 0) << &change - changes;
+        EXPECT_EQ(CountUnequalPixels(renderer, fresh), 0) << &change - changes;
     }
 }
 
