@@ -162,9 +162,10 @@ bool Rasters::DrawBands(Pending& pending, TimePoint until) {
     cairo_surface_t* whole = pending.Made.Pixels.get();
     const int width = cairo_image_surface_get_width(whole);
     const int height = cairo_image_surface_get_height(whole);
-    // Where a shape crosses from one band into the next, its gradient's steps fall a level apart from where they fall
-    // in a picture drawn whole. So a picture is always drawn in the same bands, whether ahead or when it is asked for,
-    // and shows the same however the frames went. A PNG is decoded whole.
+    // A gradient is exact in the middle of the part of its shape that one drawing covers, and may be a level out
+    // further from it, so a shape that two bands share shows otherwise than when drawn whole. A picture is therefore
+    // always drawn in the same bands, whether ahead or when it is asked for, and shows the same however the frames
+    // went. A PNG is decoded whole.
     const int rows = source->IsPng() ? height : std::max(PixelsInBand / width, 1);
     while (pending.Drawn < height) {
         const int bottom = std::min(pending.Drawn + rows, height);
