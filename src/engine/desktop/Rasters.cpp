@@ -61,12 +61,15 @@ bool DrawPng(cairo_t* cairo, const Sprite& sprite) {
     return true;
 }
 
-bool DrawSvg(cairo_t* cairo, const Sprite& sprite) {
+GObjectPtr<RsvgHandle> ReadSvg(const Sprite& sprite) {
     Typesetter::LoadFonts();
     const auto* bytes = reinterpret_cast<const guint8*>(sprite.Bytes.data());
-    const GObjectPtr<RsvgHandle> svg(rsvg_handle_new_from_data(bytes, sprite.Bytes.size(), nullptr));
+    return GObjectPtr<RsvgHandle>(rsvg_handle_new_from_data(bytes, sprite.Bytes.size(), nullptr));
+}
+
+bool DrawSvg(cairo_t* cairo, const Sprite& sprite, RsvgHandle* svg) {
     const RsvgRectangle viewport{0, 0, sprite.NativeSize.X, sprite.NativeSize.Y};
-    return svg && rsvg_handle_render_document(svg.get(), cairo, &viewport, nullptr);
+    return svg && rsvg_handle_render_document(svg, cairo, &viewport, nullptr);
 }
 
 // A brightness that is being tweened shares a few rasters.
@@ -102,8 +105,8 @@ PictureKey KeyOf(const figures::Picture& picture, Vec2 size, Tone tone, float sc
     return {picture.Source, picture.Tint, size, Shared(tone), scale};
 }
 
-// Rows `top` to `bottom` of the picture.
-bool DrawRows(const Raster& raster, const PictureKey& key, int top, int bottom) {
+// Rows `top` to `bottom` of the picture. `svg` is the source read, when it is an SVG.
+bool DrawRows(const Raster& raster, const PictureKey& key, RsvgHandle* svg, int top, int bottom) {
     const auto& [source, tint, size, tone, scale] = key;
     cairo_surface_t* whole = raster.Pixels.get();
     const int stride = cairo_image_surface_get_stride(whole);
@@ -113,7 +116,7 @@ bool DrawRows(const Raster& raster, const PictureKey& key, int top, int bottom) 
     const CairoContext cairo(cairo_create(rows.get()));
     cairo_translate(cairo.get(), 0, -top);
     cairo_scale(cairo.get(), size.X * scale / source->NativeSize.X, size.Y * scale / source->NativeSize.Y);
-    return source->IsPng() ? DrawPng(cairo.get(), *source) : DrawSvg(cairo.get(), *source);
+    return source->IsPng() ? DrawPng(cairo.get(), *source) : DrawSvg(cairo.get(), *source, svg);
 }
 
 }  // namespace
@@ -162,7 +165,7 @@ void Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint 
 
 Rasters::Pending Rasters::Begin(const PictureKey& key) {
     const auto& [source, tint, size, tone, scale] = key;
-    return {key, {CreatePixels(size * scale)}};
+    return {key, {CreatePixels(size * scale)}, source->IsPng() ? nullptr : ReadSvg(*source)};
 }
 
 bool Rasters::DrawBands(Pending& pending, TimePoint until) {
@@ -172,12 +175,14 @@ bool Rasters::DrawBands(Pending& pending, TimePoint until) {
     cairo_surface_t* whole = pending.Made.Pixels.get();
     const int width = cairo_image_surface_get_width(whole);
     const int height = cairo_image_surface_get_height(whole);
-    // Each band reads the picture anew, so what has no time limit is drawn in one, and a PNG is decoded whole.
-    const bool atOnce = source->IsPng() || until == TimePoint::max();
-    const int rows = atOnce ? height : std::max(PixelsInBand / width, 1);
+    // A gradient is exact in the middle of the part of its shape that one drawing covers, and may be a level out
+    // further from it, so a shape that two bands share shows otherwise than when drawn whole. A picture is therefore
+    // always drawn in the same bands, whether ahead or when it is asked for, and shows the same however the frames
+    // went. A PNG is decoded whole.
+    const int rows = source->IsPng() ? height : std::max(PixelsInBand / width, 1);
     while (pending.Drawn < height) {
         const int bottom = std::min(pending.Drawn + rows, height);
-        pending.Failed |= !DrawRows(pending.Made, pending.Key, pending.Drawn, bottom);
+        pending.Failed |= !DrawRows(pending.Made, pending.Key, pending.Svg.get(), pending.Drawn, bottom);
         pending.Drawn = bottom;
         if (pending.Drawn < height && Clock::now() >= until) return false;
     }

@@ -6,6 +6,8 @@
 #include <span>
 #include <tuple>
 
+#include <librsvg/rsvg.h>
+
 #include "engine/desktop/Cache.h"
 #include "engine/desktop/CairoHandles.h"
 #include "engine/ui/drawing/DrawItem.h"
@@ -46,6 +48,8 @@ private:
     struct Pending {
         PictureKey Key;
         Raster Made;
+        // An SVG is read once for all its bands.
+        GObjectPtr<RsvgHandle> Svg;
         // Rows drawn so far.
         int Drawn = 0;
         bool Failed = false;

@@ -1,6 +1,8 @@
 #include "engine/desktop/Renderer.h"
 
 #include <cstdlib>
+#include <numeric>
+#include <span>
 
 #include "WidgetsTest.h"
 #include "engine/desktop/Rasters.h"
@@ -276,6 +278,53 @@ TEST(PictureTest, ItsTextDrawnBeforeAnyOtherShows) {
     const int inked =
         static_cast<int>(std::count_if(data, data + 40 * 40, [](std::uint32_t pixel) { return pixel >> 24; }));
     EXPECT_GT(inked, 200);
+}
+
+std::vector<std::uint32_t> PixelsOf(const Raster& raster) {
+    cairo_surface_t* pixels = raster.Pixels.get();
+    cairo_surface_flush(pixels);
+    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(pixels));
+    const auto count = cairo_image_surface_get_stride(pixels) / 4 * cairo_image_surface_get_height(pixels);
+    return {data, data + count};
+}
+
+int DifferingPixels(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b) {
+    if (a.size() != b.size()) return -1;
+    return std::inner_product(a.begin(), a.end(), b.begin(), 0, std::plus(), std::not_equal_to());
+}
+
+// A picture drawn ahead in idle frames has the pixels of one drawn when it is first asked for, however many bands
+// each frame had time for and whether or not it was finished by then. Gradients show a difference by a level where
+// the rows were split otherwise.
+TEST(PictureTest, DrawnAheadItIsAsIfDrawnAtOnce) {
+    const auto sprite = Sprite::FromBytes("dusk", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 720 1280">
+        <defs>
+            <linearGradient id="sky" x2="0" y2="1"><stop stop-color="#10204A"/><stop offset="1" stop-color="#3B1426"/>
+            </linearGradient>
+            <radialGradient id="glow"><stop stop-color="#FFF6DA" stop-opacity=".45"/>
+                <stop offset="1" stop-color="#FFF6DA" stop-opacity="0"/></radialGradient>
+        </defs>
+        <rect width="720" height="1280" fill="url(#sky)"/>
+        <circle cx="170" cy="390" r="360" fill="url(#glow)"/>
+        <g opacity=".8"><circle cx="550" cy="900" r="300" fill="url(#glow)"/></g></svg>)svg");
+    const figures::Picture picture{.Source = sprite, .Tint = Color{1, 0.9f, 0.8f, 1}};
+    constexpr Vec2 Size{720, 1280};
+    // Four bands at this scale.
+    constexpr float Scale = 1;
+    const std::vector<DrawItem> fading{{.What = picture, .Size = Size}};
+    const auto asked = PixelsOf(Rasters().Of(picture, Size, {}, Scale));
+
+    constexpr auto OneBand = Rasters::TimePoint::min();
+    constexpr auto AllBands = Rasters::TimePoint::max();
+    const std::vector<std::vector<Rasters::TimePoint>> idleFrames{
+        {OneBand}, {OneBand, OneBand, OneBand}, {OneBand, AllBands}, {AllBands}, std::vector(40, OneBand),
+    };
+    for (const auto& frames : idleFrames) {
+        Rasters rasters;
+        for (const auto until : frames) rasters.DrawAhead(fading, Scale, until);
+        EXPECT_EQ(DifferingPixels(PixelsOf(rasters.Of(picture, Size, {}, Scale)), asked), 0)
+            << &frames - idleFrames.data();
+    }
 }
 
 TEST_F(RendererTest, AMissingSpriteOrIconCountsAsAFailure) {
