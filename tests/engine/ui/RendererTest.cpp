@@ -36,6 +36,15 @@ int CountUnequalPixels(const Renderer& a, const Renderer& b) {
     return count;
 }
 
+constexpr bool Exactly = true;
+
+// Against the same scene drawn from nothing.
+int DifferencesFromNothing(const Renderer& renderer, bool exactly = false) {
+    Renderer fresh(renderer.Size());
+    fresh.Draw();
+    return exactly ? CountUnequalPixels(renderer, fresh) : CountDifferences(renderer, fresh);
+}
+
 TEST_F(RendererTest, DrawsOnlyWhatChangesAndLeavesNoTrace) {
     constexpr PixelSize Size{500, 777};
     Renderer renderer(Size);
@@ -62,9 +71,7 @@ TEST_F(RendererTest, DrawsOnlyWhatChangesAndLeavesNoTrace) {
     for (const auto& change : changes) {
         change();
         EXPECT_FALSE(renderer.Draw().IsEmpty());
-        Renderer fresh(Size);
-        fresh.Draw();
-        EXPECT_EQ(CountDifferences(renderer, fresh), 0) << &change - changes;
+        EXPECT_EQ(DifferencesFromNothing(renderer), 0) << &change - changes;
     }
 }
 
@@ -90,9 +97,7 @@ TEST_F(RendererTest, APanelMovesOverAScreenThatFollowsItsChanges) {
         if (frame == 7) panel.SetScale(0.7f);
         if (frame == 9) At<Image>("ground").SetColor(Color{0.1f, 0.5f, 0.2f, 1});
         EXPECT_FALSE(renderer.Draw().IsEmpty());
-        Renderer fresh(Size);
-        fresh.Draw();
-        EXPECT_EQ(CountDifferences(renderer, fresh), 0) << frame;
+        EXPECT_EQ(DifferencesFromNothing(renderer), 0) << frame;
     }
 }
 
@@ -139,9 +144,7 @@ TEST_F(RendererTest, ChangesApartAndUnderAShadeShowAsIfDrawnFromNothing) {
     for (const auto& change : changes) {
         change();
         EXPECT_FALSE(renderer.Draw().IsEmpty()) << &change - changes;
-        Renderer fresh(Size);
-        fresh.Draw();
-        EXPECT_EQ(CountUnequalPixels(renderer, fresh), 0) << &change - changes;
+        EXPECT_EQ(DifferencesFromNothing(renderer, Exactly), 0) << &change - changes;
     }
 }
 
@@ -170,9 +173,7 @@ TEST_F(RendererTest, AShadeThatScalesWithItsPanelStaysTheSame) {
     EXPECT_EQ(*shade, after[at]);
     EXPECT_NE(before[at + 1], after[at + 1]);
     EXPECT_FALSE(renderer.Draw().IsEmpty());
-    Renderer fresh(Size);
-    fresh.Draw();
-    EXPECT_EQ(CountDifferences(renderer, fresh), 0);
+    EXPECT_EQ(DifferencesFromNothing(renderer), 0);
 }
 
 // What is faded out is drawn ahead in frames with nothing to draw, and shows as if drawn when it shows: whether
@@ -195,9 +196,7 @@ TEST_F(RendererTest, WhatFadesInShowsAsIfDrawnThen) {
     EXPECT_TRUE(renderer.Draw().IsEmpty());
     for (Graphic* graphic : fading) graphic->SetAlpha(1);
     EXPECT_FALSE(renderer.Draw().IsEmpty());
-    Renderer fresh(Size);
-    fresh.Draw();
-    EXPECT_EQ(CountDifferences(renderer, fresh), 0);
+    EXPECT_EQ(DifferencesFromNothing(renderer), 0);
 }
 
 TEST_F(RendererTest, FillsMaterialsAndClippingShowInThePixels) {
