@@ -176,6 +176,28 @@ TEST_F(RendererTest, AShadeThatScalesWithItsPanelStaysTheSame) {
     EXPECT_EQ(DifferencesFromNothing(renderer), 0);
 }
 
+// A large gradient is worked out once and then copied, with the pixels of Cairo's own gradient.
+TEST_F(RendererTest, ALargeGradientKeepsThePixelsOfCairosOwn) {
+    constexpr PixelSize Size{720, 1280};
+    Build(R"(<Box anchor="fill" bg="#1B3470" bg-bottom="#0B1426"/>)");
+    Renderer renderer(Size);
+    renderer.Draw();
+
+    const CairoSurface expected(cairo_image_surface_create(CAIRO_FORMAT_RGB24, Size.Width, Size.Height));
+    const CairoContext cairo(cairo_create(expected.get()));
+    const CairoPattern gradient(cairo_pattern_create_linear(0, 0, 0, Size.Height));
+    for (const auto& [at, color] : {std::pair{0., *Color::Parse("#1B3470")}, std::pair{1., *Color::Parse("#0B1426")}})
+        cairo_pattern_add_color_stop_rgba(gradient.get(), at, color.R, color.G, color.B, color.A);
+    cairo_set_source(cairo.get(), gradient.get());
+    cairo_paint(cairo.get());
+    cairo_surface_flush(expected.get());
+    const auto* wanted = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(expected.get()));
+    int differing = 0;
+    for (int i = 0; i < Size.Width * Size.Height; ++i)
+        differing += (renderer.Pixels()[i] & 0xFFFFFF) != (wanted[i] & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
+}
+
 // What is faded out is drawn ahead in frames with nothing to draw, and shows as if drawn when it shows: whether
 // finished, begun, or drawn again at a new brightness.
 TEST_F(RendererTest, WhatFadesInShowsAsIfDrawnThen) {
