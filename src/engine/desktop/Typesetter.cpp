@@ -18,6 +18,8 @@ namespace {
 using TextLayout = GObjectPtr<PangoLayout>;
 
 constexpr std::size_t RememberedMeasures = 4000;
+// A screen that opens brings a few dozen new texts, measured in its layout and drawn in the same frame.
+constexpr std::size_t RememberedLayouts = 300;
 
 int ToPango(float units) {
     return Truncate(static_cast<double>(units) * PANGO_SCALE);
@@ -126,16 +128,28 @@ bool LeavesTextOut(PangoLayout* layout) {
     return pango_layout_is_ellipsized(layout) || !Strings::Trim(text.substr(last->start_index + last->length)).empty();
 }
 
+// The blocks laid out lately, so that a text is drawn from the layout that measured it rather than laid out again.
+Cache<TextBlock, TextLayout>& Layouts() {
+    static Cache<TextBlock, TextLayout> layouts{RememberedLayouts};
+    return layouts;
+}
+
+// The layout lasts until the next call.
+PangoLayout* LaidOut(const TextBlock& block) {
+    const auto layOut = [&] { return LayOut(block); };
+    return Layouts().Get(block, layOut, [](const TextLayout&) { return 1; }).get();
+}
+
 // Remembers its answers, since fitting a text asks the same questions again and again.
 class PangoMeasurer final : public TextMeasurer {
 public:
     TextMetrics Measure(const TextBlock& block) override {
         const auto measure = [&] {
-            const TextLayout layout = LayOut(block);
-            const PangoRectangle extent = ExtentOf(layout.get());
+            PangoLayout* layout = LaidOut(block);
+            const PangoRectangle extent = ExtentOf(layout);
             return TextMetrics{{FromPango(extent.width), FromPango(extent.height)},
-                               pango_layout_get_line_count(layout.get()),
-                               LeavesTextOut(layout.get())};
+                               pango_layout_get_line_count(layout),
+                               LeavesTextOut(layout)};
         };
         return _known.Get(block, measure, [](const TextMetrics&) { return 1; });
     }
@@ -207,8 +221,8 @@ void Install() {
 
 void Draw(cairo_t* cairo, const figures::Caption& caption) {
     const TextBlock& block = caption.Block;
-    const TextLayout layout = LayOut(block);
-    const PangoRectangle extent = ExtentOf(layout.get());
+    PangoLayout* layout = LaidOut(block);
+    const PangoRectangle extent = ExtentOf(layout);
     CheckIconName(block, extent);
     cairo_translate(cairo, -FromPango(extent.x), block.Face.Drop * block.Size * block.Scale - FromPango(extent.y));
 
@@ -216,9 +230,9 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
         SetSource(cairo, caption.OutlineColor);
         cairo_set_line_width(cairo, caption.OutlineWidth * 2);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        TraceRuns(cairo, layout.get(), [&](const PangoItem&) { cairo_stroke(cairo); });
+        TraceRuns(cairo, layout, [&](const PangoItem&) { cairo_stroke(cairo); });
     }
-    TraceRuns(cairo, layout.get(), [&](const PangoItem& run) {
+    TraceRuns(cairo, layout, [&](const PangoItem& run) {
         SetSource(cairo, ColorOf(run, caption.Fill));
         cairo_fill(cairo);
     });
