@@ -124,8 +124,10 @@ private:
         // A large gradient takes several times longer to work out than to copy, and a screen's backgrounds are drawn
         // again whenever much of what lies on them changes.
         constexpr float ManyPixels = 256 * 256;
-        const bool keeps =
-            shape.FillBottom && IsAtRest() && _item.Shown == Portion{} && _area.Max.X * _area.Max.Y >= ManyPixels;
+        // Only as it stands: faded as a whole, its border would no longer show the fill through it, and a tone that is
+        // tweened would make a raster each frame.
+        const bool keeps = shape.FillBottom && IsAtRest() && _item.Shown == Portion{} && _item.Alpha >= 1 &&
+                           _item.Shading == Tone{} && _area.Max.X * _area.Max.Y >= ManyPixels;
         if (!keeps) return Fill(_cairo, shape, _item.Alpha);
         const Raster& raster =
             _rasters.Of(shape, _area.Max, _item.Shading, _scale, [&](cairo_t* cairo) { Fill(cairo, shape, 1); });

@@ -63,7 +63,7 @@ private:
 
     Cache<CaptionKey, Raster> _captions{24 * Megabyte};
     Cache<PictureKey, Raster> _pictures{48 * Megabyte};
-    Cache<ShapeKey, Raster> _shapes{32 * Megabyte};
+    Cache<ShapeKey, Raster> _shapes{16 * Megabyte};
 };
 
 }  // namespace engine

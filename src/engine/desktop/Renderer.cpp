@@ -112,9 +112,13 @@ void PaintGround(cairo_t* cairo) {
     cairo_paint(cairo);
 }
 
-// Where the first item covers everything, painting the ground first would only cost time.
+// Where the first item covers every pixel, on whole pixels, painting the ground first would only cost time.
 void PaintGround(cairo_t* cairo, std::span<const DrawItem> items) {
-    if (items.empty() || !items.front().HidesAllBeneath()) PaintGround(cairo);
+    const auto covers = [](const DrawItem& item) {
+        return item.HidesAllBeneath() && item.ScreenFromArea.XAxis == Vec2{1, 0} &&
+               item.ScreenFromArea.YAxis == Vec2{0, 1};
+    };
+    if (items.empty() || !covers(items.front())) PaintGround(cairo);
 }
 
 // The screen units in which an item may touch these pixels.

@@ -198,6 +198,26 @@ TEST_F(RendererTest, ALargeGradientKeepsThePixelsOfCairosOwn) {
     EXPECT_EQ(differing, 0);
 }
 
+// A gradient of one colour looks as that colour's plain fill, whether kept or not: with round corners and a border, at
+// rest or fading.
+TEST_F(RendererTest, AKeptGradientLooksAsAPlainFill) {
+    constexpr PixelSize Size{720, 1280};
+    const auto draw = [&](std::string_view bottom, float alpha) {
+        Build(fmt::format(R"(<Box bg="#000000"><Box name="card" w="400" h="400" bg="#2040C0" {} radius="24"
+            border="#C02020" border-width="10"/></Box>)",
+                          bottom));
+        At<Image>("card").SetAlpha(alpha);
+        auto renderer = std::make_unique<Renderer>(Size);
+        renderer->Draw();
+        return renderer;
+    };
+    for (const float alpha : {1.f, 0.5f}) {
+        const auto plain = draw("", alpha);
+        const auto gradient = draw(R"(bg-bottom="#2040C0")", alpha);
+        EXPECT_EQ(CountUnequalPixels(*plain, *gradient), 0) << alpha;
+    }
+}
+
 // What is faded out is drawn ahead in frames with nothing to draw, and shows as if drawn when it shows: whether
 // finished, begun, or drawn again at a new brightness.
 TEST_F(RendererTest, WhatFadesInShowsAsIfDrawnThen) {
