@@ -148,6 +148,38 @@ TEST_F(RendererTest, ChangesApartAndUnderAShadeShowAsIfDrawnFromNothing) {
     }
 }
 
+// Many changes at once, scattered over the screen or all in a row, are drawn as a few boxes that still hold them all.
+TEST_F(RendererTest, ManyChangesAtOnceLeaveNoTrace) {
+    constexpr PixelSize Size{450, 800};
+    std::string boxes;
+    for (int i = 0; i < 120; ++i) {
+        boxes += fmt::format(R"(<Box name="b{}" x="{}" y="{}" w="30" h="30" bg="#405060"/>)", i, i % 10 * 70 - 320,
+                             i / 10 * 100 - 560);
+    }
+    Build(fmt::format(R"(<Box><Box anchor="fill" bg="#203040"/>{}</Box>)", boxes));
+    Renderer renderer(Size);
+    renderer.Draw();
+    const auto recolor = [&](int every, Color color) {
+        for (int i = 0; i < 120; i += every) At<Image>(fmt::format("b{}", i)).SetColor(color);
+    };
+    const std::function<void()> changes[] = {
+        [&] {
+            recolor(7, Color{0.9f, 0.2f, 0.2f, 1});
+        },  // scattered, more boxes than are kept apart
+        [&] {
+            recolor(1, Color{0.2f, 0.9f, 0.2f, 1});
+        },  // everything, past the search for items that came or went
+        [&] {
+            for (int i = 3; i < 120; i += 11) At<Image>(fmt::format("b{}", i)).SetActive(false);
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_FALSE(renderer.Draw().IsEmpty());
+        EXPECT_EQ(DifferencesFromNothing(renderer, Exactly), 0) << &change - changes;
+    }
+}
+
 // A shade larger than the screen, scaled with its panel, looks the same at every scale: it stays the same item, and
 // is drawn no more while the panel grows over it.
 TEST_F(RendererTest, AShadeThatScalesWithItsPanelStaysTheSame) {
