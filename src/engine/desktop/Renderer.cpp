@@ -59,8 +59,8 @@ void Copy(cairo_surface_t* from, cairo_surface_t* to, const Box& pixels) {
 // The colour of a translucent fill of the whole screen, neither clipped nor turned.
 std::optional<Color> PlainShade(const DrawItem& item) {
     const auto* shape = std::get_if<figures::Shape>(&item.What);
-    if (!shape || shape->FillBottom || shape->Radius > 0 || shape->BorderWidth > 0 || item.Clip != ClipArea{} ||
-        item.Shown != Portion{} || item.ScreenFromArea.XAxis != Vec2{1, 0} || item.ScreenFromArea.YAxis != Vec2{0, 1} ||
+    if (!shape || !shape->IsPlain() || item.Clip != ClipArea{} || item.Shown != Portion{} ||
+        item.ScreenFromArea.XAxis != Vec2{1, 0} || item.ScreenFromArea.YAxis != Vec2{0, 1} ||
         !item.ScreenFromArea.Apply(Box{{}, item.Size}).Contains(ScreenBox)) {
         return std::nullopt;
     }

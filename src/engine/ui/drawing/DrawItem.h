@@ -31,6 +31,9 @@ struct Shape {
     std::optional<Color> FillBottom;
     float BorderWidth = 0;
     Color BorderColor;
+
+    // Of one colour, with square corners and no border: it looks the same wherever it is cut.
+    bool IsPlain() const { return !FillBottom && Radius <= 0 && BorderWidth <= 0; }
     auto operator<=>(const Shape&) const = default;
 };
 

@@ -22,8 +22,7 @@ float Overhang(const Figure& figure) {
 std::optional<Box> WholeClipFilledBy(const Figure& figure, const Transform& screenFromArea, Vec2 size,
                                      const ClipArea& clip, const Portion& shown) {
     const auto* shape = std::get_if<figures::Shape>(&figure);
-    if (!shape || shape->FillBottom || shape->Radius > 0 || shape->BorderWidth > 0 || shown != Portion{})
-        return std::nullopt;
+    if (!shape || !shape->IsPlain() || shown != Portion{}) return std::nullopt;
     const auto& [xAxis, yAxis, origin] = screenFromArea;
     if (xAxis.Y != 0 || yAxis.X != 0 || xAxis.X <= 0 || yAxis.Y <= 0) return std::nullopt;
     const bool covers = !clip.Limits.IsEmpty() && screenFromArea.Apply(Box{{}, size}).Contains(clip.Limits);
