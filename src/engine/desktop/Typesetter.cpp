@@ -20,6 +20,10 @@ using TextLayout = GObjectPtr<PangoLayout>;
 constexpr std::size_t RememberedMeasures = 4000;
 // A screen that opens brings a few dozen new texts, measured in its layout and drawn in the same frame.
 constexpr std::size_t RememberedLayouts = 300;
+// Pango looks up the fonts for each new size, which takes about a millisecond, and a screen brings many sizes, for
+// texts shrink to fit. So every text is laid out at this one size, and its measures and outlines are scaled to its own.
+// Letters are unhinted and not placed on whole pixels, so their shapes and places scale with the size.
+constexpr float LayoutSize = 64;
 
 int ToPango(float units) {
     return Truncate(static_cast<double>(units) * PANGO_SCALE);
@@ -27,6 +31,12 @@ int ToPango(float units) {
 
 float FromPango(int units) {
     return static_cast<float>(units) / PANGO_SCALE;
+}
+
+// How many times larger the text is than its layout; a text of no size still has a shape, just too small to see.
+float ZoomOf(const TextBlock& block) {
+    constexpr float Least = 1e-4f;
+    return std::max(block.Size * block.Scale / LayoutSize, Least);
 }
 
 // Pango's first font map starts a thread that initialises fontconfig, while the caller goes on to use fontconfig
@@ -74,7 +84,10 @@ void SetContent(PangoLayout* layout, const TextBlock& block) {
         const auto wide = [](float channel) { return static_cast<guint16>(channel * 0xFFFF); };
         if (run.Bold) add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
         if (run.Italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
-        if (run.Size) add(pango_attr_size_new_absolute(ToPango(std::max(*run.Size * block.Scale, SmallestTextSize))));
+        if (run.Size) {
+            add(pango_attr_size_new_absolute(
+                ToPango(std::max(*run.Size * block.Scale, SmallestTextSize) / ZoomOf(block))));
+        }
         if (run.Tint) {
             add(pango_attr_foreground_new(wide(run.Tint->R), wide(run.Tint->G), wide(run.Tint->B)));
             add(pango_attr_foreground_alpha_new(wide(run.Tint->A)));
@@ -90,7 +103,7 @@ void SetFont(PangoLayout* layout, const TextBlock& block) {
         pango_font_description_new());
     pango_font_description_set_family(font.get(), block.Face.Family.c_str());
     pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(block.Face.Weight));
-    pango_font_description_set_absolute_size(font.get(), ToPango(block.Size * block.Scale));
+    pango_font_description_set_absolute_size(font.get(), ToPango(LayoutSize));
     pango_layout_set_font_description(layout, font.get());
 }
 
@@ -101,8 +114,8 @@ TextLayout LayOut(const TextBlock& block) {
     SetFont(layout, block);
     SetContent(layout, block);
     pango_layout_set_alignment(layout, Alignments[static_cast<int>(block.Alignment)]);
-    pango_layout_set_spacing(layout, ToPango(block.Size * block.Scale * (block.LineSpacing - 1)));
-    if (block.WrapWidth > 0) pango_layout_set_width(layout, ToPango(block.WrapWidth));
+    pango_layout_set_spacing(layout, ToPango(LayoutSize * (block.LineSpacing - 1)));
+    if (block.WrapWidth > 0) pango_layout_set_width(layout, ToPango(block.WrapWidth / ZoomOf(block)));
     if (block.LineLimit > 0) {
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
@@ -147,7 +160,8 @@ public:
         const auto measure = [&] {
             PangoLayout* layout = LaidOut(block);
             const PangoRectangle extent = ExtentOf(layout);
-            return TextMetrics{{FromPango(extent.width), FromPango(extent.height)},
+            const float zoom = ZoomOf(block);
+            return TextMetrics{{FromPango(extent.width) * zoom, FromPango(extent.height) * zoom},
                                pango_layout_get_line_count(layout),
                                LeavesTextOut(layout)};
         };
@@ -159,9 +173,9 @@ private:
 };
 
 // The icon font turns a name that it knows into one square glyph.
-void CheckIconName(const TextBlock& block, const PangoRectangle& extent) {
+void CheckIconName(const TextBlock& block, float width) {
     static const Font iconFont = Theme::GetFont("icons");
-    if (block.Face == iconFont && FromPango(extent.width) > block.Size * 1.5f) {
+    if (block.Face == iconFont && width > block.Size * 1.5f) {
         Log::Failure(fmt::format("The icon font has no \"{}\"", block.Content));
     }
 }
@@ -180,16 +194,19 @@ Color ColorOf(const PangoItem& run, Color color) {
     return color;
 }
 
-// Makes each run's outline the current path in turn. Cairo's own text drawing moves every letter to a whole pixel,
-// which spaces small text unevenly; here only the baseline is moved.
+// Makes each run's outline the current path in turn, with the layout `zoom` times larger. Cairo's own text drawing moves
+// every letter to a whole pixel, which spaces small text unevenly; here only the baseline is moved.
 template <class Paint>
-void TraceRuns(cairo_t* cairo, PangoLayout* layout, Paint paint) {
+void TraceRuns(cairo_t* cairo, PangoLayout* layout, float zoom, Paint paint) {
     const std::unique_ptr<PangoLayoutIter, ReleaseWith<pango_layout_iter_free>> place(pango_layout_get_iter(layout));
     do {
         const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place.get());
         if (!run) continue;
         PangoRectangle extent;
         pango_layout_iter_get_run_extents(place.get(), nullptr, &extent);
+        // A path is kept in pixels, so the scale may go before it is painted.
+        cairo_save(cairo);
+        cairo_scale(cairo, zoom, zoom);
         double x = FromPango(extent.x);
         double y = FromPango(pango_layout_iter_get_baseline(place.get()));
         cairo_user_to_device(cairo, &x, &y);
@@ -197,6 +214,7 @@ void TraceRuns(cairo_t* cairo, PangoLayout* layout, Paint paint) {
         cairo_device_to_user(cairo, &x, &y);
         cairo_move_to(cairo, x, y);
         pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
+        cairo_restore(cairo);
         paint(*run->item);
     } while (pango_layout_iter_next_run(place.get()));
 }
@@ -210,7 +228,8 @@ void LoadFonts() {
 void Install() {
     LoadFonts();
     TextMeasurer::Install(std::make_unique<PangoMeasurer>());
-    // Finding each font of the theme takes a while: better before the first frame than in it.
+    // Finding each font of the theme takes a while: better before the first frame than in it. As texts are laid out
+    // at one size, no text has to wait for its fonts afterwards.
     static const bool found = [] {
         for (const Font& font : Theme::Fonts())
             ExtentOf(LayOut({.Content = "Ag<b>Ag</b><i>Ag<b>Ag</b></i>", .Face = font}).get());
@@ -222,17 +241,19 @@ void Install() {
 void Draw(cairo_t* cairo, const figures::Caption& caption) {
     const TextBlock& block = caption.Block;
     PangoLayout* layout = LaidOut(block);
+    const float zoom = ZoomOf(block);
     const PangoRectangle extent = ExtentOf(layout);
-    CheckIconName(block, extent);
-    cairo_translate(cairo, -FromPango(extent.x), block.Face.Drop * block.Size * block.Scale - FromPango(extent.y));
+    CheckIconName(block, FromPango(extent.width) * zoom);
+    cairo_translate(cairo, -FromPango(extent.x) * zoom,
+                    block.Face.Drop * block.Size * block.Scale - FromPango(extent.y) * zoom);
 
     if (caption.OutlineWidth > 0) {
         SetSource(cairo, caption.OutlineColor);
         cairo_set_line_width(cairo, caption.OutlineWidth * 2);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        TraceRuns(cairo, layout, [&](const PangoItem&) { cairo_stroke(cairo); });
+        TraceRuns(cairo, layout, zoom, [&](const PangoItem&) { cairo_stroke(cairo); });
     }
-    TraceRuns(cairo, layout, [&](const PangoItem& run) {
+    TraceRuns(cairo, layout, zoom, [&](const PangoItem& run) {
         SetSource(cairo, ColorOf(run, caption.Fill));
         cairo_fill(cairo);
     });

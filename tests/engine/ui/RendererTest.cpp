@@ -5,6 +5,7 @@
 #include <span>
 
 #include "WidgetsTest.h"
+#include "engine/Numbers.h"
 #include "engine/desktop/Rasters.h"
 #include "engine/ui/drawing/DisplayList.h"
 #include "gallery/Gallery.h"
@@ -336,6 +337,77 @@ TEST_F(RendererTest, TextsShowInTheirOwnColours) {
     renderer.Draw();
     EXPECT_EQ(count(0, 0xFF0000), 0);
     EXPECT_GT(count(0, 0x000033), 500);
+}
+
+// Texts are laid out at one size and scaled to their own. At every size the letters must lie where they were measured,
+// keep their proportions and break into the same lines, and an outline must keep its own width.
+TEST_F(RendererTest, ATextOfAnySizeIsItsShapeScaled) {
+    constexpr float Scales[] = {0.75f, 1.3125f, 2.25f, 4.04f};
+    constexpr float Size = 24;
+    constexpr float OutlineWidth = 4;
+    Build(R"(<Column bg="black">
+        <Text name="plain0" h="150">HHHH</Text><Text name="outlined0" h="150" outline="#FF0000" outline-width="4">HHHH</Text>
+        <Text name="plain1" h="150">HHHH</Text><Text name="outlined1" h="150" outline="#FF0000" outline-width="4">HHHH</Text>
+        <Text name="plain2" h="150">HHHH</Text><Text name="outlined2" h="150" outline="#FF0000" outline-width="4">HHHH</Text>
+        <Text name="plain3" h="150">HHHH</Text><Text name="outlined3" h="150" outline="#FF0000" outline-width="4">HHHH</Text>
+    </Column>)");
+    for (int i = 0; i < 4; ++i) {
+        for (const std::string name : {"plain", "outlined"}) At<Text>(name + std::to_string(i)).SetFontSize(Size * Scales[i]);
+    }
+    Player.RunFrame();
+    Renderer renderer;
+    renderer.Draw();
+    const auto inkIn = [&](const std::string& name) {
+        const Box area = AreaOf(name);
+        int left = renderer.Size().Width, top = renderer.Size().Height, right = 0, bottom = 0;
+        for (int y = RoundToInt(area.Min.Y); y < RoundToInt(area.Max.Y); ++y) {
+            for (int x = 0; x < renderer.Size().Width; ++x) {
+                if (PixelAt(renderer, x, y) == 0) continue;
+                left = std::min(left, x), right = std::max(right, x + 1);
+                top = std::min(top, y), bottom = std::max(bottom, y + 1);
+            }
+        }
+        const auto at = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+        return Box{at(left, top), at(right, bottom)};
+    };
+
+    // The largest, whose ink is measured most finely.
+    const Box largest = inkIn("plain3");
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(Scales[i]);
+        const std::string index = std::to_string(i);
+        const Text& text = At<Text>("plain" + index);
+        const Box area = AreaOf("plain" + index);
+        const Box ink = inkIn("plain" + index);
+        EXPECT_NEAR(text.PreferredWidth() / Scales[i], At<Text>("plain3").PreferredWidth() / Scales[3], 0.1f);
+        EXPECT_GE(ink.Min.X, area.Min.X);
+        EXPECT_LE(ink.Max.X, area.Min.X + text.PreferredWidth() + 1);
+        EXPECT_NEAR(ink.Size().X, largest.Size().X / Scales[3] * Scales[i], 1.5f);
+        EXPECT_NEAR(ink.Size().Y, largest.Size().Y / Scales[3] * Scales[i], 1.5f);
+        // Upright, as on the left the screen's edge cuts it.
+        EXPECT_NEAR(inkIn("outlined" + index).Size().Y - ink.Size().Y, 2 * OutlineWidth, 1);
+    }
+
+    const auto measure = [](float scale, int lineLimit = 0) {
+        return TextMeasurer::Current().Measure({.Content = "Cedar Bears <size=30>beat</size> the <b>Harbor</b> Gulls "
+                                                           "in the ninth inning, four to three, before a full house",
+                                                .Size = Size,
+                                                .Scale = scale,
+                                                .WrapWidth = 10 * Size * scale,
+                                                .LineLimit = lineLimit});
+    };
+    const TextMetrics wrapped = measure(1);
+    ASSERT_GT(wrapped.Lines, 3);
+    for (const float scale : Scales) {
+        SCOPED_TRACE(scale);
+        const TextMetrics metrics = measure(scale);
+        EXPECT_EQ(metrics.Lines, wrapped.Lines);
+        EXPECT_NEAR(metrics.Size.X / scale, wrapped.Size.X, 0.5f);
+        EXPECT_NEAR(metrics.Size.Y / scale, wrapped.Size.Y, 0.5f);
+        const TextMetrics cut = measure(scale, 2);
+        EXPECT_EQ(cut.Lines, 2);
+        EXPECT_TRUE(cut.Ellipsized);
+    }
 }
 
 // Pango's font map is made by whichever text comes first, and must find fontconfig ready: here a picture's, with no
