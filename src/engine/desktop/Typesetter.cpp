@@ -194,8 +194,8 @@ Color ColorOf(const PangoItem& run, Color color) {
     return color;
 }
 
-// Makes each run's outline the current path in turn, with the layout `zoom` times larger. Cairo's own text drawing moves
-// every letter to a whole pixel, which spaces small text unevenly; here only the baseline is moved.
+// Makes each run's outline the current path in turn, with the layout `zoom` times larger. Cairo's own text drawing
+// moves every letter to a whole pixel, which spaces small text unevenly; here only the baseline is moved.
 template <class Paint>
 void TraceRuns(cairo_t* cairo, PangoLayout* layout, float zoom, Paint paint) {
     const std::unique_ptr<PangoLayoutIter, ReleaseWith<pango_layout_iter_free>> place(pango_layout_get_iter(layout));

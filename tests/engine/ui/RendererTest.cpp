@@ -352,7 +352,9 @@ TEST_F(RendererTest, ATextOfAnySizeIsItsShapeScaled) {
         <Text name="plain3" h="150">HHHH</Text><Text name="outlined3" h="150" outline="#FF0000" outline-width="4">HHHH</Text>
     </Column>)");
     for (int i = 0; i < 4; ++i) {
-        for (const std::string name : {"plain", "outlined"}) At<Text>(name + std::to_string(i)).SetFontSize(Size * Scales[i]);
+        for (const std::string name : {"plain", "outlined"}) {
+            At<Text>(name + std::to_string(i)).SetFontSize(Size * Scales[i]);
+        }
     }
     Player.RunFrame();
     Renderer renderer;
