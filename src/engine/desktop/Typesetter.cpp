@@ -1,5 +1,7 @@
 #include "engine/desktop/Typesetter.h"
 
+#include <cmath>
+
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -33,10 +35,12 @@ float FromPango(int units) {
     return static_cast<float>(units) / PANGO_SCALE;
 }
 
-// How many times larger the text is than its layout; a text of no size still has a shape, just too small to see.
+// How many times larger the text is than its layout. A text of less than a pixel is taken as one of a pixel, so that
+// the sizes laid out stay within what the fonts can be made at: a run in it never shrinks below the smallest size.
 float ZoomOf(const TextBlock& block) {
-    constexpr float Least = 1e-4f;
-    return std::max(block.Size * block.Scale / LayoutSize, Least);
+    constexpr float Least = 1 / LayoutSize;
+    const float zoom = block.Size * block.Scale / LayoutSize;
+    return std::isfinite(zoom) && zoom > Least ? zoom : Least;
 }
 
 // Pango's first font map starts a thread that initialises fontconfig, while the caller goes on to use fontconfig

@@ -1,6 +1,7 @@
 #include "engine/desktop/Renderer.h"
 
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <span>
 
@@ -345,14 +346,20 @@ TEST_F(RendererTest, ATextOfAnySizeIsItsShapeScaled) {
     constexpr float Scales[] = {0.75f, 1.3125f, 2.25f, 4.04f};
     constexpr float Size = 24;
     constexpr float OutlineWidth = 4;
-    Build(R"(<Column bg="black">
-        <Text name="plain0" h="150">HHHH</Text><Text name="outlined0" h="150" outline="#FF0000" outline-width="4">HHHH</Text>
-        <Text name="plain1" h="150">HHHH</Text><Text name="outlined1" h="150" outline="#FF0000" outline-width="4">HHHH</Text>
-        <Text name="plain2" h="150">HHHH</Text><Text name="outlined2" h="150" outline="#FF0000" outline-width="4">HHHH</Text>
-        <Text name="plain3" h="150">HHHH</Text><Text name="outlined3" h="150" outline="#FF0000" outline-width="4">HHHH</Text>
-    </Column>)");
+    // Texts of no size, or of none that can be told, leave the fonts as they were for the texts that follow.
+    for (const float nothing : {0.f, 0.001f, std::numeric_limits<float>::quiet_NaN()}) {
+        TextMeasurer::Current().Measure({.Content = "<size=30>Cedar</size> Bears", .Size = nothing});
+    }
+    std::string rows;
     for (int i = 0; i < 4; ++i) {
-        for (const std::string name : {"plain", "outlined"}) {
+        const std::string index = std::to_string(i);
+        rows += R"(<Text name="plain)" + index + R"(" h="105">HHHH</Text>)" + R"(<Text name="outlined)" + index +
+                R"(" h="105" outline="#FF0000" outline-width="4">HHHH</Text>)" + R"(<Text name="display)" + index +
+                R"(" h="105" font="display" align="center">HHHH</Text>)";
+    }
+    Build(R"(<Column bg="black">)" + rows + "</Column>");
+    for (int i = 0; i < 4; ++i) {
+        for (const std::string name : {"plain", "outlined", "display"}) {
             At<Text>(name + std::to_string(i)).SetFontSize(Size * Scales[i]);
         }
     }
@@ -388,6 +395,16 @@ TEST_F(RendererTest, ATextOfAnySizeIsItsShapeScaled) {
         EXPECT_NEAR(ink.Size().Y, largest.Size().Y / Scales[3] * Scales[i], 1.5f);
         // Upright, as on the left the screen's edge cuts it.
         EXPECT_NEAR(inkIn("outlined" + index).Size().Y - ink.Size().Y, 2 * OutlineWidth, 1);
+
+        // Centred, and lowered by a share of its size.
+        const Text& display = At<Text>("display" + index);
+        const Box displayArea = AreaOf("display" + index);
+        const Box displayInk = inkIn("display" + index);
+        const float middle = displayArea.Center().X;
+        EXPECT_GE(displayInk.Min.X, middle - display.PreferredWidth() / 2 - 1);
+        EXPECT_LE(displayInk.Max.X, middle + display.PreferredWidth() / 2 + 1);
+        const auto lowered = [&](const std::string& name) { return inkIn(name).Center().Y - AreaOf(name).Center().Y; };
+        EXPECT_NEAR(lowered("display" + index), lowered("display3") / Scales[3] * Scales[i], 1.5f);
     }
 
     const auto measure = [](float scale, int lineLimit = 0) {
@@ -395,6 +412,7 @@ TEST_F(RendererTest, ATextOfAnySizeIsItsShapeScaled) {
                                                            "in the ninth inning, four to three, before a full house",
                                                 .Size = Size,
                                                 .Scale = scale,
+                                                .LineSpacing = 1.12f,
                                                 .WrapWidth = 10 * Size * scale,
                                                 .LineLimit = lineLimit});
     };
