@@ -4,6 +4,7 @@
 #include <chrono>
 #include <istream>
 #include <ostream>
+#include <ranges>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -15,8 +16,10 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/Scene.h"
 #include "engine/Strings.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/panels/ScreenFrame.h"
 
 using namespace engine;
 
@@ -45,6 +48,9 @@ double Percentile(std::vector<double> values, double share) {
     std::ranges::nth_element(values, place);
     return RoundHalfEven(*place, 2);
 }
+
+// One refresh of a 60 Hz display.
+constexpr double RefreshMilliseconds = 1000. / 60;
 
 }  // namespace
 
@@ -91,8 +97,10 @@ void Driver::RunFrame() {
     const auto start = std::chrono::steady_clock::now();
     FrameLoop::RunFrame();
     if (!_draws || _renderer.Draw().IsEmpty()) return;
-    _frameMilliseconds.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const auto frame = Scene::FindComponent<ScreenFrame>();
+    _frames.push_back({milliseconds, frame ? frame->IdsOnDisplay() : std::vector<std::string>{}});
 }
 
 void Driver::Wait(double seconds) {
@@ -149,11 +157,39 @@ Json Driver::Look() const {
         const Vec2 pixel = _box.ToPixel(button.Point);
         answer["buttons"].push_back({{"path", button.Path}, {"x", RoundToInt(pixel.X)}, {"y", RoundToInt(pixel.Y)}});
     }
-    if (_draws) {
-        answer["frame_ms"] = {{"median", Percentile(_frameMilliseconds, 0.5)},
-                              {"p99", Percentile(_frameMilliseconds, 0.99)}};
-    }
+    if (_draws) answer["frame_ms"] = FrameTimes();
     return answer;
+}
+
+// The spread of the frames drawn so far; the slowest five with the panels on screen; the process's first frame, which
+// finds the fonts and draws everything; and for each panel that was on top in the frames after it, its slowest frame
+// and how many took longer than a refresh.
+Json Driver::FrameTimes() const {
+    std::vector<double> times;
+    for (const auto& frame : _frames) times.push_back(frame.Milliseconds);
+    std::vector<std::size_t> order(_frames.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::stable_sort(order, std::ranges::greater{}, [&](std::size_t i) { return _frames[i].Milliseconds; });
+
+    Json slowest = Json::array();
+    for (const std::size_t i : order | std::views::take(5)) {
+        slowest.push_back(
+            {{"ms", RoundHalfEven(_frames[i].Milliseconds, 2)}, {"frame", i}, {"panels", _frames[i].Panels}});
+    }
+    Json screens = Json::object();
+    for (const auto& [milliseconds, panels] : _frames | std::views::drop(1)) {
+        Json& screen = screens[panels.empty() ? std::string("(none)") : panels.back()];
+        if (screen.is_null()) screen = {{"frames", 0}, {"max", 0.}, {"over_refresh", 0}};
+        screen["frames"] = screen["frames"].get<int>() + 1;
+        screen["max"] = std::max(screen["max"].get<double>(), RoundHalfEven(milliseconds, 2));
+        if (milliseconds > RefreshMilliseconds) screen["over_refresh"] = screen["over_refresh"].get<int>() + 1;
+    }
+    return {{"median", Percentile(times, 0.5)},
+            {"p99", Percentile(times, 0.99)},
+            {"max", times.empty() ? 0. : RoundHalfEven(std::ranges::max(times), 2)},
+            {"first", times.empty() ? 0. : RoundHalfEven(times.front(), 2)},
+            {"slowest", std::move(slowest)},
+            {"screens", std::move(screens)}};
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

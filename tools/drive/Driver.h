@@ -42,8 +42,16 @@ protected:
     void TapScreen(engine::Vec2 point);
 
 private:
+    // A drawn frame, with the panels on screen when it was drawn, bottom first.
+    struct TimedFrame {
+        double Milliseconds = 0;
+        std::vector<std::string> Panels;
+    };
+
+    engine::Json FrameTimes() const;
+
     engine::Renderer _renderer;
     engine::Letterbox _box;
     bool _draws;
-    std::vector<double> _frameMilliseconds;
+    std::vector<TimedFrame> _frames;
 };

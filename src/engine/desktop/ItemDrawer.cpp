@@ -30,16 +30,31 @@ void AddBox(cairo_t* cairo, const Box& box, float radius = 0) {
     cairo_close_path(cairo);
 }
 
+// A raster of its own over the same pixels, which a thread may use as a source while others use the same pixels.
+CairoSurface ViewOf(cairo_surface_t* surface) {
+    return CairoSurface(cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(surface), cairo_image_surface_get_format(surface),
+        cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+        cairo_image_surface_get_stride(surface)));
+}
+
 // Sets the context up for one item, and draws whichever figure that holds.
 class ItemDrawer {
 public:
-    ItemDrawer(cairo_t* cairo, const DrawItem& item, float scale, Rasters& rasters)
-        : _cairo(cairo), _item(item), _scale(scale), _rasters(rasters), _area{{}, item.Size} {}
+    ItemDrawer(const DrawItem& item, float scale) : _item(item), _scale(scale), _area{{}, item.Size} { EnterArea(); }
 
-    void Draw() {
+    std::optional<Raster> Fetch(Rasters& rasters) const {
+        return std::visit([&](const auto& figure) { return Fetch(figure, rasters); }, _item.What);
+    }
+
+    void Draw(cairo_t* cairo, const Raster* raster) {
+        _cairo = cairo;
+        _raster = raster;
         cairo_save(_cairo);
         Clip();
-        EnterArea();
+        const auto& [xAxis, yAxis, origin] = _item.ScreenFromArea;
+        const cairo_matrix_t matrix{xAxis.X, xAxis.Y, yAxis.X, yAxis.Y, _corner.X, _corner.Y};
+        cairo_set_matrix(_cairo, &matrix);
         ClipToPortion();
         std::visit([this](const auto& figure) { Draw(figure); }, _item.What);
         cairo_restore(_cairo);
@@ -68,17 +83,15 @@ private:
 
     // What is neither scaled nor turned is put on whole pixels, which keeps it sharp and quick to draw.
     void EnterArea() {
-        const auto& [xAxis, yAxis, origin] = _item.ScreenFromArea;
-        Vec2 corner = origin * _scale;
+        const Vec2 origin = _item.ScreenFromArea.Origin;
+        _corner = origin * _scale;
         if (IsAtRest()) {
             const Box pixels = InPixels(_area.Moved(origin), _scale);
-            corner = pixels.Min;
+            _corner = pixels.Min;
             _area.Max = Vec2{std::max(pixels.Size().X, 1.f), std::max(pixels.Size().Y, 1.f)};
         } else {
             _area.Max = _area.Max * _scale;
         }
-        const cairo_matrix_t matrix{xAxis.X, xAxis.Y, yAxis.X, yAxis.Y, corner.X, corner.Y};
-        cairo_set_matrix(_cairo, &matrix);
     }
 
     void ClipToPortion() const {
@@ -120,18 +133,38 @@ private:
         cairo_stroke(cairo);
     }
 
-    void Draw(const figures::Shape& shape) const {
-        // A large gradient takes several times longer to work out than to copy, and a screen's backgrounds are drawn
-        // again whenever much of what lies on them changes.
+    // A large gradient takes several times longer to work out than to copy, and a screen's backgrounds are drawn
+    // again whenever much of what lies on them changes.
+    bool IsKept(const figures::Shape& shape) const {
         constexpr float ManyPixels = 256 * 256;
         // Only as it stands: faded as a whole, its border would no longer show the fill through it, and a tone that is
         // tweened would make a raster each frame.
-        const bool keeps = shape.FillBottom && IsAtRest() && _item.Shown == Portion{} && _item.Alpha >= 1 &&
-                           _item.Shading == Tone{} && _area.Max.X * _area.Max.Y >= ManyPixels;
-        if (!keeps) return Fill(_cairo, shape, _item.Alpha);
-        const Raster& raster =
-            _rasters.Of(shape, _area.Max, _item.Shading, _scale, [&](cairo_t* cairo) { Fill(cairo, shape, 1); });
-        cairo_set_source_surface(_cairo, raster.Pixels.get(), 0, 0);
+        return shape.FillBottom && IsAtRest() && _item.Shown == Portion{} && _item.Alpha >= 1 &&
+               _item.Shading == Tone{} && _area.Max.X * _area.Max.Y >= ManyPixels;
+    }
+
+    std::optional<Raster> Fetch(const figures::Shape& shape, Rasters& rasters) const {
+        if (!IsKept(shape)) return std::nullopt;
+        return Shared(
+            rasters.Of(shape, _area.Max, _item.Shading, _scale, [&](cairo_t* cairo) { Fill(cairo, shape, 1); }));
+    }
+    template <class Rasterized>
+    std::optional<Raster> Fetch(const Rasterized& figure, Rasters& rasters) const {
+        if constexpr (std::is_same_v<Rasterized, figures::Caption> || std::is_same_v<Rasterized, figures::Picture>) {
+            return Shared(rasters.Of(figure, _item.Size, _item.Shading, _scale));
+        } else {
+            return std::nullopt;
+        }
+    }
+
+    static Raster Shared(const Raster& raster) {
+        return {CairoSurface(cairo_surface_reference(raster.Pixels.get())), raster.Margin, raster.IsMask};
+    }
+
+    void Draw(const figures::Shape& shape) const {
+        if (!_raster) return Fill(_cairo, shape, _item.Alpha);
+        const CairoSurface pixels = ViewOf(_raster->Pixels.get());
+        cairo_set_source_surface(_cairo, pixels.get(), 0, 0);
         cairo_paint_with_alpha(_cairo, _item.Alpha);
     }
 
@@ -182,8 +215,10 @@ private:
     // A text or a sprite.
     template <class Rasterized>
     void Draw(const Rasterized& figure) const {
-        const Raster& raster = _rasters.Of(figure, _item.Size, _item.Shading, _scale);
-        const CairoPattern pixels(cairo_pattern_create_for_surface(raster.Pixels.get()));
+        if (!_raster) return;
+        const Raster& raster = *_raster;
+        const CairoSurface view = ViewOf(raster.Pixels.get());
+        const CairoPattern pixels(cairo_pattern_create_for_surface(view.get()));
         cairo_matrix_t placement;
         cairo_matrix_init_translate(&placement, raster.Margin, raster.Margin);
         cairo_pattern_set_matrix(pixels.get(), &placement);
@@ -197,19 +232,29 @@ private:
         cairo_mask(_cairo, pixels.get());
     }
 
-    cairo_t* _cairo;
     const DrawItem& _item;
     float _scale;
-    Rasters& _rasters;
-    Box _area;  // in pixels, once entered
+    Box _area;     // in pixels
+    Vec2 _corner;  // of the area, in pixels
+    cairo_t* _cairo = nullptr;
+    const Raster* _raster = nullptr;
 };
+
+// The last frames of a collapse would not show, and Cairo fails on a picture that is shrunk so far.
+bool IsShrunkAway(const DrawItem& item) {
+    return std::min(item.ScreenFromArea.XAxis.Length(), item.ScreenFromArea.YAxis.Length()) < SmallestScale;
+}
 
 }  // namespace
 
-void DrawWithCairo(cairo_t* cairo, const DrawItem& item, float scale, Rasters& rasters) {
-    // The last frames of a collapse would not show, and Cairo fails on a picture that is shrunk so far.
-    if (std::min(item.ScreenFromArea.XAxis.Length(), item.ScreenFromArea.YAxis.Length()) < SmallestScale) return;
-    ItemDrawer(cairo, item, scale, rasters).Draw();
+std::optional<Raster> RasterFor(const DrawItem& item, float scale, Rasters& rasters) {
+    if (IsShrunkAway(item)) return std::nullopt;
+    return ItemDrawer(item, scale).Fetch(rasters);
+}
+
+void DrawWithCairo(cairo_t* cairo, const DrawItem& item, float scale, const Raster* raster) {
+    if (IsShrunkAway(item)) return;
+    ItemDrawer(item, scale).Draw(cairo, raster);
 }
 
 }  // namespace engine

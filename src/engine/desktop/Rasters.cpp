@@ -8,7 +8,9 @@
 
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/desktop/ImageMemory.h"
 #include "engine/desktop/Typesetter.h"
+#include "engine/desktop/Workers.h"
 
 namespace engine {
 namespace {
@@ -17,7 +19,7 @@ constexpr int LongestSide = 32'000;  // about as much as Cairo takes
 
 CairoSurface CreatePixels(Vec2 size, cairo_format_t format = CAIRO_FORMAT_ARGB32) {
     const auto side = [](float length) { return std::clamp(CeilToInt(length), 1, LongestSide); };
-    return CairoSurface(cairo_image_surface_create(format, side(size.X), side(size.Y)));
+    return CreateImage(format, side(size.X), side(size.Y));
 }
 
 std::size_t BytesOf(const Raster& raster) {
@@ -61,10 +63,46 @@ bool DrawPng(cairo_t* cairo, const Sprite& sprite) {
     return true;
 }
 
-GObjectPtr<RsvgHandle> ReadSvg(const Sprite& sprite) {
-    Typesetter::LoadFonts();
+GObjectPtr<RsvgHandle> ParseSvg(const Sprite& sprite) {
     const auto* bytes = reinterpret_cast<const guint8*>(sprite.Bytes.data());
     return GObjectPtr<RsvgHandle>(rsvg_handle_new_from_data(bytes, sprite.Bytes.size(), nullptr));
+}
+
+GObjectPtr<RsvgHandle> ReadSvg(const Sprite& sprite) {
+    Typesetter::LoadFonts();
+    return ParseSvg(sprite);
+}
+
+// Rows of a picture `width` pixels wide that are drawn at once. Small enough for a few bands in the spare time of a
+// frame.
+int RowsInBand(const Sprite& source, int width, int height) {
+    constexpr int PixelsInBand = 256 * 1024;
+    // A gradient is exact in the middle of the part of its shape that one drawing covers, and may be a level out
+    // further from it, so a shape that two bands share shows otherwise than when drawn whole. A picture is therefore
+    // always drawn in the same bands, whether ahead, when it is asked for or on the workers, and shows the same however
+    // the frames went. A PNG is decoded whole.
+    return source.IsPng() ? height : std::max(PixelsInBand / width, 1);
+}
+
+// Has `draw` draw rows of `surface` at once on the workers, each part with its top left at the origin as if it drew
+// the whole. A vertical gradient comes out the same whichever the rows.
+void DrawInBands(cairo_surface_t* surface, const std::function<void(cairo_t*)>& draw) {
+    constexpr int PixelsInBand = 128 * 1024;
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int rows = std::max(PixelsInBand / width, 1);
+    const auto bands = static_cast<std::size_t>((height + rows - 1) / rows);
+    Workers::ForDrawing().Run(bands, [&](std::size_t band) {
+        const int top = static_cast<int>(band) * rows;
+        const CairoSurface part(cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(surface) + top * stride, cairo_image_surface_get_format(surface), width,
+            std::min(rows, height - top), stride));
+        const CairoContext cairo(cairo_create(part.get()));
+        cairo_translate(cairo.get(), 0, -top);
+        draw(cairo.get());
+    });
+    cairo_surface_mark_dirty(surface);
 }
 
 bool DrawSvg(cairo_t* cairo, const Sprite& sprite, RsvgHandle* svg) {
@@ -144,7 +182,7 @@ const Raster& Rasters::Of(const figures::Shape& shape, Vec2 pixels, Tone tone, f
         const bool opaque = shape.Radius <= 0 && shape.Fill.A >= 1 && shape.FillBottom.value_or(shape.Fill).A >= 1 &&
                             (shape.BorderWidth <= 0 || shape.BorderColor.A >= 1);
         Raster raster{CreatePixels(pixels, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32)};
-        draw(CairoContext(cairo_create(raster.Pixels.get())).get());
+        DrawInBands(raster.Pixels.get(), draw);
         return raster;
     };
     return _shapes.Get({shape, pixels, tone, scale}, make, BytesOf);
@@ -169,27 +207,89 @@ Rasters::Pending Rasters::Begin(const PictureKey& key) {
 }
 
 bool Rasters::DrawBands(Pending& pending, TimePoint until) {
-    // Small enough for a few bands in the spare time of a frame.
-    constexpr int PixelsInBand = 256 * 1024;
-    const auto& [source, tint, size, tone, scale] = pending.Key;
+    const auto& source = std::get<SpriteRef>(pending.Key);
     cairo_surface_t* whole = pending.Made.Pixels.get();
-    const int width = cairo_image_surface_get_width(whole);
     const int height = cairo_image_surface_get_height(whole);
-    // A gradient is exact in the middle of the part of its shape that one drawing covers, and may be a level out
-    // further from it, so a shape that two bands share shows otherwise than when drawn whole. A picture is therefore
-    // always drawn in the same bands, whether ahead or when it is asked for, and shows the same however the frames
-    // went. A PNG is decoded whole.
-    const int rows = source->IsPng() ? height : std::max(PixelsInBand / width, 1);
+    const int rows = RowsInBand(*source, cairo_image_surface_get_width(whole), height);
     while (pending.Drawn < height) {
         const int bottom = std::min(pending.Drawn + rows, height);
         pending.Failed |= !DrawRows(pending.Made, pending.Key, pending.Svg.get(), pending.Drawn, bottom);
         pending.Drawn = bottom;
         if (pending.Drawn < height && Clock::now() >= until) return false;
     }
-    if (pending.Failed) Log::Failure(fmt::format("The sprite \"{}\" cannot be drawn", source->Name));
-    cairo_surface_mark_dirty(whole);
-    Recolor(pending.Made, tint, tone);
+    Report(pending);
+    Finish(pending);
     return true;
+}
+
+void Rasters::Report(const Pending& pending) {
+    if (pending.Failed)
+        Log::Failure(fmt::format("The sprite \"{}\" cannot be drawn", std::get<SpriteRef>(pending.Key)->Name));
+}
+
+void Rasters::Finish(Pending& pending) {
+    const auto& [source, tint, size, tone, scale] = pending.Key;
+    cairo_surface_mark_dirty(pending.Made.Pixels.get());
+    Recolor(pending.Made, tint, tone);
+}
+
+void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
+    std::vector<Pending> pictures;
+    std::vector<std::pair<CaptionKey, Vec2>> captions;
+    for (const DrawItem* item : items) {
+        if (const auto* caption = std::get_if<figures::Caption>(&item->What)) {
+            CaptionKey key = KeyOf(*caption, item->Shading, scale);
+            const auto same = [&](const auto& other) { return other.first == key; };
+            if (!_captions.Has(key) && std::ranges::none_of(captions, same)) captions.emplace_back(key, item->Size);
+        } else if (const auto* picture = std::get_if<figures::Picture>(&item->What)) {
+            PictureKey key = KeyOf(*picture, item->Size, item->Shading, scale);
+            const auto same = [&](const Pending& other) { return other.Key == key; };
+            if (_pictures.Has(key) || (_pending && same(*_pending)) || std::ranges::any_of(pictures, same)) continue;
+            pictures.push_back({key, {CreatePixels(item->Size * scale)}});
+        }
+    }
+    if (pictures.empty() && captions.empty()) return;
+
+    struct Band {
+        Pending* Picture;
+        int Top;
+        int Bottom;
+        bool Failed = false;
+    };
+    std::vector<Band> bands;
+    for (Pending& picture : pictures) {
+        cairo_surface_t* whole = picture.Made.Pixels.get();
+        const int height = cairo_image_surface_get_height(whole);
+        const int rows = RowsInBand(*std::get<SpriteRef>(picture.Key), cairo_image_surface_get_width(whole), height);
+        for (int top = 0; top < height; top += rows) bands.push_back({&picture, top, std::min(top + rows, height)});
+    }
+    std::vector<Raster> texts(captions.size());
+    Workers& workers = Workers::ForDrawing();
+    // The bands first, as they take longest.
+    workers.Run(bands.size() + captions.size(), [&](std::size_t at) {
+        Typesetter::LoadFontsForThisThread();
+        if (at >= bands.size()) {
+            const auto& [key, size] = captions[at - bands.size()];
+            texts[at - bands.size()] = DrawCaption(key, size);
+            return;
+        }
+        Band& band = bands[at];
+        const Sprite& source = *std::get<SpriteRef>(band.Picture->Key);
+        // A reader of its own, as one cannot be shared between threads.
+        const auto svg = source.IsPng() ? nullptr : ParseSvg(source);
+        band.Failed = !DrawRows(band.Picture->Made, band.Picture->Key, svg.get(), band.Top, band.Bottom);
+    });
+    for (const Band& band : bands) band.Picture->Failed |= band.Failed;
+    for (const Pending& picture : pictures) Report(picture);
+    workers.Run(pictures.size(), [&](std::size_t at) { Finish(pictures[at]); });
+    for (Pending& picture : pictures) {
+        _pictures.Get(
+            picture.Key, [&] { return std::move(picture.Made); }, BytesOf);
+    }
+    for (std::size_t at = 0; at < captions.size(); ++at) {
+        _captions.Get(
+            captions[at].first, [&] { return std::move(texts[at]); }, BytesOf);
+    }
 }
 
 }  // namespace engine

@@ -43,6 +43,10 @@ public:
     // `until`. What is begun goes on at the next call, or when the picture is asked for.
     void DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until);
 
+    // Draws the texts and pictures of these items that are not kept yet, all at once on the workers: a picture in the
+    // bands that any other drawing of it takes.
+    void DrawAll(std::span<const DrawItem* const> items, float scale);
+
 private:
     static constexpr std::size_t Megabyte = 1 << 20;
     struct Pending {
@@ -58,6 +62,9 @@ private:
     static Pending Begin(const PictureKey& key);
     // Returns whether the picture is finished.
     static bool DrawBands(Pending& pending, TimePoint until);
+    // Once every band is drawn: the first logs a failure, on the drawing thread, and the second may run on any.
+    static void Report(const Pending& pending);
+    static void Finish(Pending& pending);
 
     std::optional<Pending> _pending;
 

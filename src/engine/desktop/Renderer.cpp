@@ -13,9 +13,11 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Strings.h"
+#include "engine/desktop/ImageMemory.h"
 #include "engine/desktop/ItemDrawer.h"
 #include "engine/desktop/Rasters.h"
 #include "engine/desktop/Typesetter.h"
+#include "engine/desktop/Workers.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/drawing/DisplayList.h"
 
@@ -43,17 +45,51 @@ void ClipTo(cairo_t* cairo, std::span<const Box> areas) {
     cairo_clip(cairo);
 }
 
-void ClipTo(cairo_t* cairo, const Box& pixels) {
-    ClipTo(cairo, std::span(&pixels, 1));
+std::uint32_t* RowOf(cairo_surface_t* surface, int y) {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                            static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface));
+}
+
+// The whole pixels of `pixels` that both surfaces have, as left, top, right and bottom.
+struct Span {
+    int Left, Top, Right, Bottom;
+
+    bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+};
+
+Span SpanOf(const Box& pixels, cairo_surface_t* from, cairo_surface_t* to) {
+    const int width = std::min(cairo_image_surface_get_width(from), cairo_image_surface_get_width(to));
+    const int height = std::min(cairo_image_surface_get_height(from), cairo_image_surface_get_height(to));
+    return {std::max(Truncate(pixels.Min.X), 0), std::max(Truncate(pixels.Min.Y), 0),
+            std::min(Truncate(pixels.Max.X), width), std::min(Truncate(pixels.Max.Y), height)};
+}
+
+// Writes `pixels` of `to` from the same of `from`, both of four bytes a pixel: `write` takes a row of each, and the
+// first and the last pixel but one. The rows are shared out among the workers.
+template <class Write>
+void WriteRows(cairo_surface_t* from, cairo_surface_t* to, const Box& pixels, Write write) {
+    const Span span = SpanOf(pixels, from, to);
+    if (span.IsEmpty()) return;
+    cairo_surface_flush(from);
+    cairo_surface_flush(to);
+    // Fewer rows than this are done sooner than shared out.
+    constexpr int PixelsEach = 64 * 1024;
+    const int height = span.Bottom - span.Top;
+    const int width = span.Right - span.Left;
+    Workers& workers = Workers::ForDrawing();
+    const auto parts =
+        std::min(static_cast<std::size_t>(std::clamp(width * height / PixelsEach, 1, height)), workers.Count());
+    workers.Run(parts, [&](std::size_t part) {
+        const auto rowAt = [&](std::size_t at) { return span.Top + static_cast<int>(at * height / parts); };
+        for (int y = rowAt(part); y < rowAt(part + 1); ++y) write(RowOf(from, y), RowOf(to, y), span.Left, span.Right);
+    });
+    cairo_surface_mark_dirty_rectangle(to, span.Left, span.Top, width, height);
 }
 
 void Copy(cairo_surface_t* from, cairo_surface_t* to, const Box& pixels) {
-    if (pixels.IsEmpty()) return;
-    const CairoContext cairo(cairo_create(to));
-    ClipTo(cairo.get(), pixels);
-    cairo_set_source_surface(cairo.get(), from, 0, 0);
-    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cairo.get());
+    WriteRows(from, to, pixels, [](const std::uint32_t* in, std::uint32_t* out, int left, int right) {
+        std::copy(in + left, in + right, out + left);
+    });
 }
 
 // The colour of a translucent fill of the whole screen, neither clipped nor turned.
@@ -87,24 +123,9 @@ void BlendShade(cairo_surface_t* from, cairo_surface_t* to, const Box& pixels, C
         return (product + (product >> 8 & 0xFF00FF)) >> 8 & 0xFF00FF;
     };
 
-    cairo_surface_flush(from);
-    cairo_surface_flush(to);
-    const int right = std::min(Truncate(pixels.Max.X), cairo_image_surface_get_width(to));
-    const int bottom = std::min(Truncate(pixels.Max.Y), cairo_image_surface_get_height(to));
-    const int left = std::max(Truncate(pixels.Min.X), 0);
-    const int top = std::max(Truncate(pixels.Min.Y), 0);
-    if (right <= left || bottom <= top) return;
-    const auto row = [](cairo_surface_t* surface, int y) {
-        return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                static_cast<std::ptrdiff_t>(y) *
-                                                    cairo_image_surface_get_stride(surface));
-    };
-    for (int y = top; y < bottom; ++y) {
-        const std::uint32_t* in = row(from, y);
-        std::uint32_t* out = row(to, y);
+    WriteRows(from, to, pixels, [&](const std::uint32_t* in, std::uint32_t* out, int left, int right) {
         for (int x = left; x < right; ++x) out[x] = (keep(in[x]) | keep(in[x] >> 8) << 8) + source;
-    }
-    cairo_surface_mark_dirty_rectangle(to, left, top, right - left, bottom - top);
+    });
 }
 
 void PaintGround(cairo_t* cairo) {
@@ -126,27 +147,82 @@ Box ReachingInto(const Box& pixels, float scale) {
     return Box{pixels.Min / scale, pixels.Max / scale}.Grown(1 / scale);
 }
 
-// Draws the items that reach into any of `areas`, in pixels, on a context clipped to them.
-void DrawTouching(cairo_t* cairo, std::span<const DrawItem> items, std::span<const Box> areas, float scale,
-                  Rasters& rasters) {
+enum class Start { FromGround, OverWhatIsThere };
+
+// Draws the items that reach into any of `areas`, in pixels, within them. The rasters are made first, on this thread;
+// then bands of rows are drawn at once on the workers, each on a surface of its own over the same pixels.
+cairo_status_t DrawTouching(cairo_surface_t* surface, std::span<const DrawItem> items, std::span<const Box> areas,
+                            float scale, Rasters& rasters, Start start) {
+    const auto touching = [&](const DrawItem& item, std::span<const Box> reached) {
+        return std::ranges::any_of(reached, [&](const Box& area) { return !item.Reach.Intersection(area).IsEmpty(); });
+    };
     std::vector<Box> affected;
     for (const Box& pixels : areas) affected.push_back(ReachingInto(pixels, scale));
+    std::vector<const DrawItem*> drawn;
     for (const DrawItem& item : items) {
-        const auto touches = [&](const Box& area) { return !item.Reach.Intersection(area).IsEmpty(); };
-        if (std::ranges::any_of(affected, touches)) DrawWithCairo(cairo, item, scale, rasters);
+        if (touching(item, affected)) drawn.push_back(&item);
     }
-}
+    rasters.DrawAll(drawn, scale);
+    std::vector<std::optional<Raster>> sources;
+    sources.reserve(drawn.size());
+    for (const DrawItem* item : drawn) sources.push_back(RasterFor(*item, scale, rasters));
 
-enum class Start { FromGround, OverWhatIsThere };
+    // Rows enough for the workers to share a large change well, and few enough that a small one is drawn at once.
+    constexpr float PixelsInBand = 48 * 1024;
+    Box whole;
+    float pixelCount = 0;
+    for (const Box& pixels : areas) {
+        whole = whole.Union(pixels);
+        pixelCount += pixels.Size().X * pixels.Size().Y;
+    }
+    Workers& workers = Workers::ForDrawing();
+    const int top = std::max(Truncate(whole.Min.Y), 0);
+    const int height = std::min(Truncate(whole.Max.Y), cairo_image_surface_get_height(surface)) - top;
+    if (height <= 0) return CAIRO_STATUS_SUCCESS;
+    const auto bands = std::min(static_cast<std::size_t>(std::max(pixelCount / PixelsInBand, 1.f)),
+                                std::min(2 * workers.Count(), static_cast<std::size_t>(height)));
+    std::vector<cairo_status_t> status(bands, CAIRO_STATUS_SUCCESS);
+
+    cairo_surface_flush(surface);
+    workers.Run(bands, [&](std::size_t band) {
+        const auto rowAt = [&](std::size_t at) { return top + static_cast<int>(at * height / bands); };
+        const int first = rowAt(band);
+        const int end = rowAt(band + 1);
+        std::vector<Box> parts;
+        std::vector<Box> reached;
+        for (const Box& pixels : areas) {
+            const Box part = pixels.Intersection(
+                {{pixels.Min.X, static_cast<float>(first)}, {pixels.Max.X, static_cast<float>(end)}});
+            if (part.IsEmpty()) continue;
+            parts.push_back(part);
+            reached.push_back(ReachingInto(part, scale));
+        }
+        if (parts.empty()) return;
+        const int stride = cairo_image_surface_get_stride(surface);
+        const CairoSurface rows(cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(surface) + static_cast<std::ptrdiff_t>(first) * stride,
+            cairo_image_surface_get_format(surface), cairo_image_surface_get_width(surface), end - first, stride));
+        cairo_surface_set_device_offset(rows.get(), 0, -first);
+        const CairoContext cairo(cairo_create(rows.get()));
+        ClipTo(cairo.get(), parts);
+        if (start == Start::FromGround) PaintGround(cairo.get(), items);
+        for (std::size_t at = 0; at < drawn.size(); ++at) {
+            if (touching(*drawn[at], reached)) {
+                DrawWithCairo(cairo.get(), *drawn[at], scale, sources[at] ? &*sources[at] : nullptr);
+            }
+        }
+        status[band] = cairo_status(cairo.get());
+    });
+    const int width = cairo_image_surface_get_width(surface);
+    cairo_surface_mark_dirty_rectangle(surface, 0, top, width, height);
+    const auto failed = std::ranges::find_if(status, [](cairo_status_t each) { return each != CAIRO_STATUS_SUCCESS; });
+    return failed == status.end() ? CAIRO_STATUS_SUCCESS : *failed;
+}
 
 // Within `pixels`.
 cairo_status_t DrawItems(cairo_surface_t* surface, std::span<const DrawItem> items, const Box& pixels, float scale,
                          Rasters& rasters, Start start = Start::FromGround) {
-    const CairoContext cairo(cairo_create(surface));
-    ClipTo(cairo.get(), pixels);
-    if (start == Start::FromGround) PaintGround(cairo.get(), items);
-    DrawTouching(cairo.get(), items, std::span(&pixels, 1), scale, rasters);
-    return cairo_status(cairo.get());
+    return DrawTouching(surface, items, std::span(&pixels, 1), scale, rasters, start);
 }
 
 }  // namespace
@@ -254,7 +330,7 @@ PixelSize Renderer::Size() const {
 
 void Renderer::Resize(PixelSize size) {
     size = {std::max(size.Width, 1), std::max(size.Height, 1)};
-    CairoSurface picture(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.Width, size.Height));
+    CairoSurface picture = CreateImage(CAIRO_FORMAT_RGB24, size.Width, size.Height);
     if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error(fmt::format("There is no room for a picture of {}x{}", size.Width, size.Height));
     }
@@ -270,8 +346,8 @@ void Renderer::Resize(PixelSize size) {
     _state->Drawn.reset();
     // Made at once, since the first touch of so much memory takes a while.
     cairo_surface_t* canvas = _state->Canvas.get();
-    _state->Beneath = {CairoSurface(cairo_surface_create_similar_image(
-        canvas, CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(canvas), cairo_image_surface_get_height(canvas)))};
+    _state->Beneath = {
+        CreateImage(CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(canvas), cairo_image_surface_get_height(canvas))};
     PaintGround(CairoContext(cairo_create(_state->Beneath.Pixels.get())).get());
 }
 
@@ -305,12 +381,10 @@ Box Renderer::Draw() {
         }
     }
     if (shade) ++depth;
-    const CairoContext cairo(cairo_create(_state->Canvas.get()));
-    ClipTo(cairo.get(), pixels);
-    if (depth == 0) PaintGround(cairo.get(), items);
-    DrawTouching(cairo.get(), std::span(items).subspan(depth), pixels, box.Scale, _state->Cached);
+    const auto painted = DrawTouching(_state->Canvas.get(), std::span(items).subspan(depth), pixels, box.Scale,
+                                      _state->Cached, depth == 0 ? Start::FromGround : Start::OverWhatIsThere);
     const auto status = std::exchange(_state->Status, CAIRO_STATUS_SUCCESS);
-    if (const auto error = status ? status : cairo_status(cairo.get()); error != CAIRO_STATUS_SUCCESS) {
+    if (const auto error = status ? status : painted; error != CAIRO_STATUS_SUCCESS) {
         // Cairo never draws on a surface again after an error, so the next frame gets a new one.
         Log::Failure(fmt::format("A frame could not be drawn: {}", cairo_status_to_string(error)));
         Resize(_state->Size);

@@ -46,33 +46,57 @@ float ZoomOf(const TextBlock& block) {
 // Pango's first font map starts a thread that initialises fontconfig, while the caller goes on to use fontconfig
 // itself, and the two would build its configuration at once. Initialised here beforehand, fontconfig leaves that thread
 // nothing to do, and every text, ours or an SVG's, is laid out with this one configuration and font map.
+GObjectPtr<PangoFontMap> NewFontMap() {
+    GObjectPtr<PangoFontMap> created(pango_cairo_font_map_new());
+    if (PANGO_IS_FC_FONT_MAP(created.get()))
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(created.get()), FcConfigGetCurrent());
+    // For this thread only: it is the map that SVG pictures drawn here lay their texts out with.
+    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(created.get()));
+    return created;
+}
+
+// The first thread that asks is the one that lays out the widgets' texts.
 PangoFontMap* FontMap() {
     static PangoFontMap* const map = [] {
         if (!FcInit()) Log::Failure("Fontconfig cannot load the fonts");
-        PangoFontMap* created = pango_cairo_font_map_new();
-        if (PANGO_IS_FC_FONT_MAP(created)) {
-            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(created), FcConfigGetCurrent());
-        }
-        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(created));
-        return created;
+        return NewFontMap().release();
     }();
     return map;
 }
 
-PangoContext* Context() {
-    static PangoContext* const context = [] {
-        PangoContext* created = pango_font_map_create_context(FontMap());
-        const std::unique_ptr<cairo_font_options_t, ReleaseWith<cairo_font_options_destroy>> options(
-            cairo_font_options_create());
-        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(created, options.get());
-        pango_context_set_round_glyph_positions(created, FALSE);
-        pango_context_set_language(created, pango_language_from_string("en"));
-        return created;
+GObjectPtr<PangoContext> NewContext(PangoFontMap* fonts) {
+    GObjectPtr<PangoContext> created(pango_font_map_create_context(fonts));
+    const std::unique_ptr<cairo_font_options_t, ReleaseWith<cairo_font_options_destroy>> options(
+        cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(created.get(), options.get());
+    pango_context_set_round_glyph_positions(created.get(), FALSE);
+    pango_context_set_language(created.get(), pango_language_from_string("en"));
+    return created;
+}
+
+// Pango's objects serve one thread each, so every thread that draws texts has a font map and a context of its own,
+// all with the one configuration: the same text comes out the same on any of them.
+struct ThreadFonts {
+    GObjectPtr<PangoFontMap> Map;
+    GObjectPtr<PangoContext> Context;
+};
+
+ThreadFonts& FontsOfThisThread() {
+    thread_local ThreadFonts fonts = [] {
+        PangoFontMap* main = FontMap();
+        ThreadFonts made;
+        if (pango_cairo_font_map_get_default() != main) made.Map = NewFontMap();
+        made.Context = NewContext(made.Map ? made.Map.get() : main);
+        return made;
     }();
-    return context;
+    return fonts;
+}
+
+PangoContext* Context() {
+    return FontsOfThisThread().Context.get();
 }
 
 void SetContent(PangoLayout* layout, const TextBlock& block) {
@@ -145,9 +169,10 @@ bool LeavesTextOut(PangoLayout* layout) {
     return pango_layout_is_ellipsized(layout) || !Strings::Trim(text.substr(last->start_index + last->length)).empty();
 }
 
-// The blocks laid out lately, so that a text is drawn from the layout that measured it rather than laid out again.
+// The blocks laid out lately, so that a text is drawn from the layout that measured it rather than laid out again. Each
+// thread has its own, as it has its own context.
 Cache<TextBlock, TextLayout>& Layouts() {
-    static Cache<TextBlock, TextLayout> layouts{RememberedLayouts};
+    thread_local Cache<TextBlock, TextLayout> layouts{RememberedLayouts};
     return layouts;
 }
 
@@ -227,6 +252,10 @@ void TraceRuns(cairo_t* cairo, PangoLayout* layout, float zoom, Paint paint) {
 
 void LoadFonts() {
     FontMap();
+}
+
+void LoadFontsForThisThread() {
+    FontsOfThisThread();
 }
 
 void Install() {
