@@ -8,6 +8,7 @@
 #include "WidgetsTest.h"
 #include "engine/Numbers.h"
 #include "engine/desktop/Rasters.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/drawing/DisplayList.h"
 #include "gallery/Gallery.h"
 
@@ -489,6 +490,44 @@ TEST(PictureTest, DrawnAheadItIsAsIfDrawnAtOnce) {
         for (const auto until : frames) rasters.DrawAhead(fading, Scale, until);
         EXPECT_EQ(DifferingPixels(PixelsOf(rasters.Of(picture, Size, {}, Scale)), asked), 0)
             << &frames - idleFrames.data();
+    }
+}
+
+// Texts and pictures drawn at once on the workers, each thread with fonts of its own, have the pixels of the same drawn
+// one after the other on this thread: wrapped, styled, outlined, in Chinese, and a picture of many bands with a letter.
+TEST_F(RendererTest, WhatTheWorkersDrawIsAsIfDrawnHere) {
+    constexpr float Scale = 2;
+    const auto sprite = Sprite::FromBytes("badge", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 400 400">
+        <radialGradient id="glow"><stop stop-color="#FFB627"/><stop offset="1" stop-color="#1FEDFF"/></radialGradient>
+        <circle cx="200" cy="200" r="200" fill="url(#glow)"/>
+        <text x="80" y="320" font-family="Bebas Neue" font-size="320">W</text></svg>)svg");
+    const TextBlock wrapped{.Content = "Welcome to <b>Stonebridge</b> <i>Sparrows</i>, rookie!", .WrapWidth = 160};
+    const std::vector<DrawItem> items{
+        {.What = figures::Caption{.Block = wrapped, .Fill = Color::White}, .Size = {160, 120}},
+        {.What = figures::Caption{.Block = {.Content = "SIGNED", .Face = Theme::GetFont("display"), .Size = 60},
+                                  .Fill = Color::White,
+                                  .OutlineWidth = 3,
+                                  .OutlineColor = *Color::Parse("#FFB627")},
+         .Size = {200, 70}},
+        {.What = figures::Caption{.Block = {.Content = "石桥麻雀 <color=#20E825>Sparrows</color>"}, .Fill = Color::White},
+         .Size = {260, 30}},
+        {.What = figures::Picture{.Source = sprite, .Tint = Color::White}, .Size = {400, 400}},
+    };
+    std::vector<const DrawItem*> all;
+    for (const DrawItem& item : items) all.push_back(&item);
+
+    Rasters here;
+    Rasters workers;
+    workers.DrawAll(all, Scale);
+    for (const DrawItem& item : items) {
+        const auto pixels = [&](Rasters& rasters) {
+            if (const auto* caption = std::get_if<figures::Caption>(&item.What))
+                return PixelsOf(rasters.Of(*caption, item.Size, {}, Scale));
+            return PixelsOf(rasters.Of(std::get<figures::Picture>(item.What), item.Size, {}, Scale));
+        };
+        const auto mine = pixels(here);
+        EXPECT_GT(std::ranges::count_if(mine, [](std::uint32_t pixel) { return pixel != 0; }), 500);
+        EXPECT_EQ(DifferingPixels(pixels(workers), mine), 0) << &item - items.data();
     }
 }
 
