@@ -509,7 +509,8 @@ TEST_F(RendererTest, WhatTheWorkersDrawIsAsIfDrawnHere) {
                                   .OutlineWidth = 3,
                                   .OutlineColor = *Color::Parse("#FFB627")},
          .Size = {200, 70}},
-        {.What = figures::Caption{.Block = {.Content = "石桥麻雀 <color=#20E825>Sparrows</color>"}, .Fill = Color::White},
+        {.What =
+             figures::Caption{.Block = {.Content = "石桥麻雀 <color=#20E825>Sparrows</color>"}, .Fill = Color::White},
          .Size = {260, 30}},
         {.What = figures::Picture{.Source = sprite, .Tint = Color::White}, .Size = {400, 400}},
     };
