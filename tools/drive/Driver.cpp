@@ -16,6 +16,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/OrderedMap.h"
 #include "engine/Scene.h"
 #include "engine/Strings.h"
 #include "engine/ui/Input.h"
@@ -176,13 +177,16 @@ Json Driver::FrameTimes() const {
         slowest.push_back(
             {{"ms", RoundHalfEven(_frames[i].Milliseconds, 2)}, {"frame", i}, {"panels", _frames[i].Panels}});
     }
+    OrderedMap<std::string, std::vector<double>> onTop;
+    for (const auto& [milliseconds, panels] : _frames | std::views::drop(1))
+        onTop[panels.empty() ? std::string("(none)") : panels.back()].push_back(milliseconds);
     Json screens = Json::object();
-    for (const auto& [milliseconds, panels] : _frames | std::views::drop(1)) {
-        Json& screen = screens[panels.empty() ? std::string("(none)") : panels.back()];
-        if (screen.is_null()) screen = {{"frames", 0}, {"max", 0.}, {"over_refresh", 0}};
-        screen["frames"] = screen["frames"].get<int>() + 1;
-        screen["max"] = std::max(screen["max"].get<double>(), RoundHalfEven(milliseconds, 2));
-        if (milliseconds > RefreshMilliseconds) screen["over_refresh"] = screen["over_refresh"].get<int>() + 1;
+    for (const auto& [panel, frames] : onTop) {
+        screens[panel] = {
+            {"frames", frames.size()},
+            {"median", Percentile(frames, 0.5)},
+            {"max", RoundHalfEven(std::ranges::max(frames), 2)},
+            {"over_refresh", std::ranges::count_if(frames, [](double ms) { return ms > RefreshMilliseconds; })}};
     }
     return {{"median", Percentile(times, 0.5)},
             {"p99", Percentile(times, 0.99)},

@@ -158,7 +158,7 @@ private:
     }
 
     static Raster Shared(const Raster& raster) {
-        return {CairoSurface(cairo_surface_reference(raster.Pixels.get())), raster.Margin, raster.IsMask};
+        return {CairoSurface(cairo_surface_reference(raster.Pixels.get())), raster.Margin, raster.IsMask, raster.Reach};
     }
 
     void Draw(const figures::Shape& shape) const {
@@ -224,6 +224,23 @@ private:
         cairo_pattern_set_matrix(pixels.get(), &placement);
         cairo_pattern_set_filter(pixels.get(), CAIRO_FILTER_BILINEAR);
         if (!raster.IsMask) {
+            // A turned picture would be worked out over all of the upright box around its corners, which is twice its
+            // size at an eighth of a turn, whereas what shows lies within a circle.
+            if (std::is_same_v<Rasterized, figures::Picture> && !IsAtRest() && raster.Reach > 0) {
+                const Vec2 middle = Vec2{static_cast<float>(cairo_image_surface_get_width(view.get())),
+                                         static_cast<float>(cairo_image_surface_get_height(view.get()))} /
+                                    2;
+                const float reach =
+                    raster.Reach * std::max(_item.ScreenFromArea.XAxis.Length(), _item.ScreenFromArea.YAxis.Length());
+                double x = middle.X, y = middle.Y;
+                cairo_user_to_device(_cairo, &x, &y);
+                cairo_save(_cairo);
+                cairo_identity_matrix(_cairo);
+                cairo_rectangle(_cairo, std::floor(x - reach), std::floor(y - reach), std::ceil(2 * reach) + 1,
+                                std::ceil(2 * reach) + 1);
+                cairo_restore(_cairo);
+                cairo_clip(_cairo);
+            }
             cairo_set_source(_cairo, pixels.get());
             cairo_paint_with_alpha(_cairo, _item.Alpha);
             return;

@@ -115,6 +115,31 @@ Tone Shared(Tone tone) {
     return {tone.Grey, std::round(tone.Brightness * 20) / 20};
 }
 
+// How far from the middle a pixel shows. Each row is read from its ends to its first shown pixel.
+float ReachOf(cairo_surface_t* surface) {
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const auto* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const Vec2 middle{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
+    float farthest = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto shows = [&](int x) { return (row[x] >> 24) != 0; };
+        int left = 0;
+        while (left < width && !shows(left)) ++left;
+        if (left == width) continue;
+        int right = width - 1;
+        while (!shows(right)) --right;
+        // To the far corner of each pixel.
+        const float up =
+            std::max(std::abs(static_cast<float>(y) - middle.Y), std::abs(static_cast<float>(y + 1) - middle.Y));
+        for (const float x : {static_cast<float>(left), static_cast<float>(right + 1)})
+            farthest = std::max(farthest, Vec2{x - middle.X, up}.Length());
+    }
+    return farthest;
+}
+
 // Most texts are of one colour: their coverage takes a quarter of the memory, and serves every colour and tone.
 CaptionKey KeyOf(figures::Caption caption, Tone tone, float scale) {
     if (Typesetter::IsOneColor(caption)) {
@@ -231,6 +256,7 @@ void Rasters::Finish(Pending& pending) {
     const auto& [source, tint, size, tone, scale] = pending.Key;
     cairo_surface_mark_dirty(pending.Made.Pixels.get());
     Recolor(pending.Made, tint, tone);
+    pending.Made.Reach = ReachOf(pending.Made.Pixels.get());
 }
 
 void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {

@@ -21,6 +21,8 @@ struct Raster {
     int Margin = 0;
     // Holds only how much of each pixel is covered, to be painted in the figure's colour.
     bool IsMask = false;
+    // Of a picture: no pixel further from its middle than this shows, in pixels. A turned picture is drawn within it.
+    float Reach = 0;
 };
 
 using CaptionKey = std::tuple<figures::Caption, Tone, float>;

@@ -180,7 +180,7 @@ cairo_status_t DrawTouching(cairo_surface_t* surface, std::span<const DrawItem> 
     const int height = std::min(Truncate(whole.Max.Y), cairo_image_surface_get_height(surface)) - top;
     if (height <= 0) return CAIRO_STATUS_SUCCESS;
     const auto bands = std::min(static_cast<std::size_t>(std::max(pixelCount / PixelsInBand, 1.f)),
-                                std::min(2 * workers.Count(), static_cast<std::size_t>(height)));
+                                std::min(4 * workers.Count(), static_cast<std::size_t>(height)));
     std::vector<cairo_status_t> status(bands, CAIRO_STATUS_SUCCESS);
 
     cairo_surface_flush(surface);

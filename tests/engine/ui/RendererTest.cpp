@@ -7,6 +7,7 @@
 
 #include "WidgetsTest.h"
 #include "engine/Numbers.h"
+#include "engine/desktop/ItemDrawer.h"
 #include "engine/desktop/Rasters.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/drawing/DisplayList.h"
@@ -529,6 +530,33 @@ TEST_F(RendererTest, WhatTheWorkersDrawIsAsIfDrawnHere) {
         const auto mine = pixels(here);
         EXPECT_GT(std::ranges::count_if(mine, [](std::uint32_t pixel) { return pixel != 0; }), 500);
         EXPECT_EQ(DifferingPixels(pixels(workers), mine), 0) << &item - items.data();
+    }
+}
+
+// A turned picture is drawn within the circle that its pixels reach, which for a square goes out to its corners.
+TEST(PictureTest, ATurnedPictureShowsWhole) {
+    const auto sprite = Sprite::FromBytes("square", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
+        <rect width="10" height="10" fill="#FFFFFF"/></svg>)");
+    constexpr int Side = 400;
+    const CairoSurface target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, Side, Side));
+    Rasters rasters;
+    for (const float turn : {0.f, 0.3f, 0.785f, 1.2f}) {
+        const CairoContext cairo(cairo_create(target.get()));
+        cairo_set_source_rgb(cairo.get(), 0, 0, 0);
+        cairo_paint(cairo.get());
+        const Vec2 x{std::cos(turn), std::sin(turn)};
+        const DrawItem item{.What = figures::Picture{.Source = sprite, .Tint = Color::White},
+                            .Size = {200, 200},
+                            .ScreenFromArea = {x, {-x.Y, x.X}, {200 - 100 * (x.X - x.Y), 200 - 100 * (x.Y + x.X)}},
+                            .Reach = {{0, 0}, {Side, Side}}};
+        const auto raster = RasterFor(item, 1, rasters);
+        ASSERT_TRUE(raster);
+        DrawWithCairo(cairo.get(), item, 1, &*raster);
+        cairo_surface_flush(target.get());
+        const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(target.get()));
+        const auto lit =
+            std::count_if(data, data + Side * Side, [](std::uint32_t pixel) { return (pixel & 0xFF) > 127; });
+        EXPECT_NEAR(lit, 200 * 200, 400) << turn;
     }
 }
 
