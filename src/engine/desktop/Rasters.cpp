@@ -213,17 +213,18 @@ const Raster& Rasters::Of(const figures::Shape& shape, Vec2 pixels, Tone tone, f
     return _shapes.Get({shape, pixels, tone, scale}, make, BytesOf);
 }
 
-void Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until) {
+bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until) {
     for (const DrawItem& item : items) {
         const auto* picture = std::get_if<figures::Picture>(&item.What);
         if (!picture) continue;
         const PictureKey key = KeyOf(*picture, item.Size, item.Shading, scale);
         if (_pictures.Has(key)) continue;
         if (!_pending || _pending->Key != key) _pending = Begin(key);
-        if (!DrawBands(*_pending, until)) return;
+        if (!DrawBands(*_pending, until)) return false;
         _pictures.Get(
             key, [&] { return std::move(std::exchange(_pending, {})->Made); }, BytesOf);
     }
+    return true;
 }
 
 Rasters::Pending Rasters::Begin(const PictureKey& key) {

@@ -42,8 +42,8 @@ public:
     using Clock = std::chrono::steady_clock;
     using TimePoint = Clock::time_point;
     // Draws the pictures that these items will need, a band of rows at a time, at least one band and none begun after
-    // `until`. What is begun goes on at the next call, or when the picture is asked for.
-    void DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until);
+    // `until`. What is begun goes on at the next call, or when the picture is asked for. Returns whether all are drawn.
+    bool DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until);
 
     // Draws the texts and pictures of these items that are not kept yet, all at once on the workers: a picture in the
     // bands that any other drawing of it takes.

@@ -259,6 +259,8 @@ struct Renderer::State {
     std::optional<std::vector<DrawItem>> Drawn;
     Backdrop Beneath;
     Rasters Cached;
+    // The list of screens to prepare when their pictures were last all drawn.
+    int DrawnAhead = -1;
 
     void MoveBackdrop(const std::vector<DrawItem>& items, std::size_t kept, float scale);
     // Of the backdrop, since it is drawn apart from the frame.
@@ -344,6 +346,7 @@ void Renderer::Resize(PixelSize size) {
     _state->Picture = std::move(picture);
     _state->Size = size;
     _state->Drawn.reset();
+    _state->DrawnAhead = -1;
     // Made at once, since the first touch of so much memory takes a while.
     cairo_surface_t* canvas = _state->Canvas.get();
     _state->Beneath = {
@@ -362,9 +365,13 @@ Box Renderer::Draw() {
         if (!shown.IsEmpty()) pixels.push_back(WholePixelsAround({shown.Min * box.Scale, shown.Max * box.Scale}));
     }
     if (pixels.empty()) {
-        // A frame with nothing to draw prepares what is about to fade in.
+        // A frame with nothing to draw prepares what is about to fade in, and then the screens that may soon show.
         constexpr auto Slice = std::chrono::milliseconds(2);
-        _state->Cached.DrawAhead(list.Faded(), box.Scale, Rasters::Clock::now() + Slice);
+        const auto until = Rasters::Clock::now() + Slice;
+        if (!_state->Cached.DrawAhead(list.Faded(), box.Scale, until)) return {};
+        const int listed = DisplayList::AheadVersion();
+        if (_state->DrawnAhead != listed && _state->Cached.DrawAhead(DisplayList::CaptureAhead(), box.Scale, until))
+            _state->DrawnAhead = listed;
         return {};
     }
 

@@ -82,7 +82,49 @@ private:
     std::vector<Box> _boxes;
 };
 
+std::vector<Handle<Rect>>& ListedAhead() {
+    static std::vector<Handle<Rect>> listed;
+    return listed;
+}
+
+int aheadVersion = 0;
+
 }  // namespace
+
+void DisplayList::DrawAhead(Rect& rect) {
+    auto& listed = ListedAhead();
+    if (std::ranges::find(listed, &rect, &Handle<Rect>::Get) == listed.end()) listed.emplace_back(rect);
+    ++aheadVersion;
+}
+
+int DisplayList::AheadVersion() {
+    return aheadVersion;
+}
+
+void DisplayList::StopDrawingAhead(const Rect& rect) {
+    std::erase_if(ListedAhead(), [&](const Handle<Rect>& listed) { return !listed || listed.Get() == &rect; });
+    ++aheadVersion;
+}
+
+std::vector<DrawItem> DisplayList::CaptureAhead() {
+    DisplayList list;
+    std::erase_if(ListedAhead(), [](const Handle<Rect>& listed) { return !listed; });
+    for (Rect* rect : ListedAhead() | std::views::transform(&Handle<Rect>::Get)) {
+        if (rect->GetObject().IsActiveInHierarchy()) continue;
+        Layout::Update(*rect);
+        const Rect* parent = rect->Parent();
+        // Unseen and out of reach: everything it draws is taken as faded.
+        Appearance appearance{.Alpha = 0, .TakesInput = false};
+        if (parent) appearance.ScreenFromLocal = ScreenFromWorld * parent->WorldFromLocal();
+        list.Add(*rect, parent, appearance);
+    }
+    for (std::size_t i = 0; i < list._raised.size(); ++i) {
+        auto [rect, appearance] = list._raised[i];
+        appearance.Clip = {};
+        list.Add(*rect, rect->Parent(), appearance);
+    }
+    return std::move(list._faded);
+}
 
 DisplayList DisplayList::Capture() {
     DisplayList list;

@@ -34,6 +34,15 @@ public:
 
     static DisplayList Capture();
 
+    // Parts that are hidden now and may soon show, such as the screen that a button opens: while one is listed, the
+    // frames with nothing to draw make the pictures that it will need. Listed until taken off or destroyed.
+    static void DrawAhead(Rect& rect);
+    static void StopDrawingAhead(const Rect& rect);
+    // The items of the listed parts that are hidden, as they would be drawn if they showed.
+    static std::vector<DrawItem> CaptureAhead();
+    // Changes whenever the list does.
+    static int AheadVersion();
+
     const std::vector<DrawItem>& Items() const { return _items; }
     // Items that a fade hides for now, and which may soon show.
     const std::vector<DrawItem>& Faded() const { return _faded; }

@@ -1,7 +1,11 @@
 #include "engine/ui/panels/Screen.h"
 
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Strings.h"
 #include "engine/TypeName.h"
+#include "engine/ui/drawing/DisplayList.h"
+#include "engine/ui/panels/ScreenFrame.h"
 #include "engine/ui/panels/Transition.h"
 #include "engine/ui/templates/ComponentRegistry.h"
 
@@ -46,6 +50,7 @@ void Screen::Open() {
     PrepareOnce();
     _state = State::Opening;
     SetActive(true);
+    DrawAhead(true);
     Log::Guard([this] { AddListeners(); });
     if (_state == State::Opening) Run(_in, &Screen::FinishOpening);
 }
@@ -54,6 +59,7 @@ void Screen::Hide(bool animate) {
     if (!IsVisible()) return;
     if (_state == State::Opening && _in) _in->Interrupt();
     _state = State::Closing;
+    DrawAhead(false);
     StopListening();
     HidingBegan();
     Run(animate ? _out : nullptr, &Screen::FinishClosing);
@@ -105,6 +111,18 @@ void Screen::FinishClosing() {
     _state = State::Hidden;
     SetActive(false);
     OutTransitionFinished();
+}
+
+void Screen::DrawAhead(bool listed) {
+    const auto frame = Scene::FindComponent<ScreenFrame>();
+    if (!frame) return;
+    for (const auto& id : Strings::SplitNonEmpty(*_prepares, ' ')) {
+        if (!listed) {
+            if (const auto screen = frame->Find(std::string(id))) DisplayList::StopDrawingAhead(screen->GetRect());
+        } else if (const auto screen = frame->Register(std::string(id))) {
+            DisplayList::DrawAhead(screen->GetRect());
+        }
+    }
 }
 
 void Screen::StopListening() {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/FrameLoop.h"
+#include "engine/ui/drawing/DisplayList.h"
 #include "engine/ui/panels/Transition.h"
 #include "engine/ui/templates/ComponentRegistry.h"
 #include "engine/ui/tween/Tween.h"
@@ -110,6 +111,36 @@ TEST_F(ScreenFrameTest, ACoveredWindowComesBackUnlessItWasClosedMeanwhile) {
     frame.Show("B");
     frame.HideAll();
     EXPECT_THAT(frame.IdsOnDisplay(), ElementsAre());
+}
+
+// While a screen shows, the screens it may open are made and listed for drawing ahead, with the pictures that they
+// show when they open; once it hides, they are no longer listed.
+TEST_F(ScreenFrameTest, AScreenPreparesThoseItMayOpen) {
+    Define("Start", R"(prepares="Card")");
+    templates.Add("Panels/Card", R"(<Panel class="NotingScreen"><Column padding="40">
+        <Image w="300" h="200" sprite="Sprites/WindowIcon"/><Text>Signed</Text></Column></Panel>)");
+    const auto pictures = [](const std::vector<DrawItem>& items) {
+        std::vector<std::pair<Figure, Vec2>> found;
+        for (const DrawItem& item : items) {
+            if (std::holds_alternative<figures::Picture>(item.What)) found.emplace_back(item.What, item.Size);
+        }
+        return found;
+    };
+    EXPECT_TRUE(DisplayList::CaptureAhead().empty());
+    frame.Show("Start");
+    ASSERT_TRUE(frame.Find("Card"));
+    const auto ahead = pictures(DisplayList::CaptureAhead());
+    ASSERT_EQ(ahead.size(), 1u);
+    EXPECT_TRUE(DisplayList::Capture().Texts().empty());
+
+    frame.Show("Card");
+    FrameLoop::RunFor(1);
+    EXPECT_EQ(pictures(DisplayList::Capture().Items()), ahead);
+    EXPECT_TRUE(pictures(DisplayList::CaptureAhead()).empty());
+    frame.Hide("Card");
+    frame.Hide("Start");
+    FrameLoop::RunFor(1);
+    EXPECT_TRUE(DisplayList::CaptureAhead().empty());
 }
 
 }  // namespace
