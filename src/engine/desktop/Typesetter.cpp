@@ -11,6 +11,7 @@
 #include "engine/Strings.h"
 #include "engine/desktop/Cache.h"
 #include "engine/desktop/CairoHandles.h"
+#include "engine/desktop/Workers.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/drawing/RichText.h"
 
@@ -263,9 +264,12 @@ void Install() {
     TextMeasurer::Install(std::make_unique<PangoMeasurer>());
     // Finding each font of the theme takes a while: better before the first frame than in it. As texts are laid out
     // at one size, no text has to wait for its fonts afterwards.
+    // Each thread that draws texts finds them for itself, all at once.
     static const bool found = [] {
-        for (const Font& font : Theme::Fonts())
-            ExtentOf(LayOut({.Content = "Ag<b>Ag</b><i>Ag<b>Ag</b></i>", .Face = font}).get());
+        Workers::ForDrawing().OnEveryThread([] {
+            for (const Font& font : Theme::Fonts())
+                ExtentOf(LayOut({.Content = "Ag<b>Ag</b><i>Ag<b>Ag</b></i>", .Face = font}).get());
+        });
         return true;
     }();
     (void)found;

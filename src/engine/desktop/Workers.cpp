@@ -1,6 +1,7 @@
 #include "engine/desktop/Workers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace engine {
@@ -42,6 +43,17 @@ void Workers::Run(std::size_t count, const std::function<void(std::size_t)>& job
     _ended.wait(lock, [this] { return _unfinished == 0; });
     _job = nullptr;
     if (const auto failure = std::exchange(_failure, nullptr)) std::rethrow_exception(failure);
+}
+
+void Workers::OnEveryThread(const std::function<void()>& job) {
+    const std::size_t count = Count();
+    std::atomic<std::size_t> arrived = 0;
+    Run(count, [&](std::size_t) {
+        // Each waits for all the others to have taken theirs, so that none takes two.
+        ++arrived;
+        while (arrived < count) std::this_thread::yield();
+        job();
+    });
 }
 
 void Workers::Serve() {

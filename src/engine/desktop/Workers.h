@@ -28,6 +28,8 @@ public:
     // Calls `job` once for each number below `count`, on any of the threads, and returns when all calls have returned.
     // The first exception thrown is thrown again here, once the others are done. Not to be called from a job.
     void Run(std::size_t count, const std::function<void(std::size_t)>& job);
+    // Calls `job` once on each of the threads and the caller, such as to prepare what each thread keeps of its own.
+    void OnEveryThread(const std::function<void()>& job);
 
 private:
     void Serve();
