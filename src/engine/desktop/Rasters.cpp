@@ -276,6 +276,13 @@ void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
         }
     }
     if (pictures.empty() && captions.empty()) return;
+    // Letters are drawn on this thread alone, texts and the letters of SVG pictures alike: Cairo's fonts fail when two
+    // threads find them at once. This thread draws those while the workers draw the rest.
+    const auto hasLetters = [](const Pending& picture) {
+        const Sprite& source = *std::get<SpriteRef>(picture.Key);
+        return !source.IsPng() && source.Bytes.find("<text") != std::string::npos;
+    };
+    const auto withoutLetters = std::ranges::stable_partition(pictures, hasLetters).begin();
 
     struct Band {
         Pending* Picture;
@@ -284,28 +291,30 @@ void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
         bool Failed = false;
     };
     std::vector<Band> bands;
-    for (Pending& picture : pictures) {
-        cairo_surface_t* whole = picture.Made.Pixels.get();
+    std::size_t ownBands = 0;
+    for (auto picture = pictures.begin(); picture != pictures.end(); ++picture) {
+        cairo_surface_t* whole = picture->Made.Pixels.get();
         const int height = cairo_image_surface_get_height(whole);
-        const int rows = RowsInBand(*std::get<SpriteRef>(picture.Key), cairo_image_surface_get_width(whole), height);
-        for (int top = 0; top < height; top += rows) bands.push_back({&picture, top, std::min(top + rows, height)});
+        const int rows = RowsInBand(*std::get<SpriteRef>(picture->Key), cairo_image_surface_get_width(whole), height);
+        for (int top = 0; top < height; top += rows) bands.push_back({&*picture, top, std::min(top + rows, height)});
+        if (picture < withoutLetters) ownBands = bands.size();
     }
     std::vector<Raster> texts(captions.size());
     Workers& workers = Workers::ForDrawing();
-    // The bands first, as they take longest.
-    workers.Run(bands.size() + captions.size(), [&](std::size_t at) {
-        Typesetter::LoadFontsForThisThread();
-        if (at >= bands.size()) {
-            const auto& [key, size] = captions[at - bands.size()];
-            texts[at - bands.size()] = DrawCaption(key, size);
+    // This thread's first: the bands with letters, then the texts.
+    const auto draw = [&](std::size_t at) {
+        if (at >= ownBands && at < ownBands + captions.size()) {
+            const auto& [key, size] = captions[at - ownBands];
+            texts[at - ownBands] = DrawCaption(key, size);
             return;
         }
-        Band& band = bands[at];
+        Band& band = bands[at < ownBands ? at : at - captions.size()];
         const Sprite& source = *std::get<SpriteRef>(band.Picture->Key);
         // A reader of its own, as one cannot be shared between threads.
         const auto svg = source.IsPng() ? nullptr : ParseSvg(source);
         band.Failed = !DrawRows(band.Picture->Made, band.Picture->Key, svg.get(), band.Top, band.Bottom);
-    });
+    };
+    workers.Run(bands.size() + captions.size(), draw, ownBands + captions.size());
     for (const Band& band : bands) band.Picture->Failed |= band.Failed;
     for (const Pending& picture : pictures) Report(picture);
     workers.Run(pictures.size(), [&](std::size_t at) { Finish(pictures[at]); });

@@ -45,8 +45,8 @@ public:
     // `until`. What is begun goes on at the next call, or when the picture is asked for. Returns whether all are drawn.
     bool DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until);
 
-    // Draws the texts and pictures of these items that are not kept yet, all at once on the workers: a picture in the
-    // bands that any other drawing of it takes.
+    // Draws the texts and pictures of these items that are not kept yet, all at once: the pictures without letters on
+    // the workers, in the bands that any other drawing of them takes, and meanwhile the rest on this thread.
     void DrawAll(std::span<const DrawItem* const> items, float scale);
 
 private:

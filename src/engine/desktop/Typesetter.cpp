@@ -11,7 +11,6 @@
 #include "engine/Strings.h"
 #include "engine/desktop/Cache.h"
 #include "engine/desktop/CairoHandles.h"
-#include "engine/desktop/Workers.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/drawing/RichText.h"
 
@@ -47,57 +46,33 @@ float ZoomOf(const TextBlock& block) {
 // Pango's first font map starts a thread that initialises fontconfig, while the caller goes on to use fontconfig
 // itself, and the two would build its configuration at once. Initialised here beforehand, fontconfig leaves that thread
 // nothing to do, and every text, ours or an SVG's, is laid out with this one configuration and font map.
-GObjectPtr<PangoFontMap> NewFontMap() {
-    GObjectPtr<PangoFontMap> created(pango_cairo_font_map_new());
-    if (PANGO_IS_FC_FONT_MAP(created.get()))
-        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(created.get()), FcConfigGetCurrent());
-    // For this thread only: it is the map that SVG pictures drawn here lay their texts out with.
-    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(created.get()));
-    return created;
-}
-
-// The first thread that asks is the one that lays out the widgets' texts.
 PangoFontMap* FontMap() {
     static PangoFontMap* const map = [] {
         if (!FcInit()) Log::Failure("Fontconfig cannot load the fonts");
-        return NewFontMap().release();
+        PangoFontMap* created = pango_cairo_font_map_new();
+        if (PANGO_IS_FC_FONT_MAP(created)) {
+            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(created), FcConfigGetCurrent());
+        }
+        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(created));
+        return created;
     }();
     return map;
 }
 
-GObjectPtr<PangoContext> NewContext(PangoFontMap* fonts) {
-    GObjectPtr<PangoContext> created(pango_font_map_create_context(fonts));
-    const std::unique_ptr<cairo_font_options_t, ReleaseWith<cairo_font_options_destroy>> options(
-        cairo_font_options_create());
-    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(created.get(), options.get());
-    pango_context_set_round_glyph_positions(created.get(), FALSE);
-    pango_context_set_language(created.get(), pango_language_from_string("en"));
-    return created;
-}
-
-// Pango's objects serve one thread each, so every thread that draws texts has a font map and a context of its own,
-// all with the one configuration: the same text comes out the same on any of them.
-struct ThreadFonts {
-    GObjectPtr<PangoFontMap> Map;
-    GObjectPtr<PangoContext> Context;
-};
-
-ThreadFonts& FontsOfThisThread() {
-    thread_local ThreadFonts fonts = [] {
-        PangoFontMap* main = FontMap();
-        ThreadFonts made;
-        if (pango_cairo_font_map_get_default() != main) made.Map = NewFontMap();
-        made.Context = NewContext(made.Map ? made.Map.get() : main);
-        return made;
-    }();
-    return fonts;
-}
-
 PangoContext* Context() {
-    return FontsOfThisThread().Context.get();
+    static PangoContext* const context = [] {
+        PangoContext* created = pango_font_map_create_context(FontMap());
+        const std::unique_ptr<cairo_font_options_t, ReleaseWith<cairo_font_options_destroy>> options(
+            cairo_font_options_create());
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(created, options.get());
+        pango_context_set_round_glyph_positions(created, FALSE);
+        pango_context_set_language(created, pango_language_from_string("en"));
+        return created;
+    }();
+    return context;
 }
 
 void SetContent(PangoLayout* layout, const TextBlock& block) {
@@ -170,10 +145,9 @@ bool LeavesTextOut(PangoLayout* layout) {
     return pango_layout_is_ellipsized(layout) || !Strings::Trim(text.substr(last->start_index + last->length)).empty();
 }
 
-// The blocks laid out lately, so that a text is drawn from the layout that measured it rather than laid out again. Each
-// thread has its own, as it has its own context.
+// The blocks laid out lately, so that a text is drawn from the layout that measured it rather than laid out again.
 Cache<TextBlock, TextLayout>& Layouts() {
-    thread_local Cache<TextBlock, TextLayout> layouts{RememberedLayouts};
+    static Cache<TextBlock, TextLayout> layouts{RememberedLayouts};
     return layouts;
 }
 
@@ -255,21 +229,14 @@ void LoadFonts() {
     FontMap();
 }
 
-void LoadFontsForThisThread() {
-    FontsOfThisThread();
-}
-
 void Install() {
     LoadFonts();
     TextMeasurer::Install(std::make_unique<PangoMeasurer>());
     // Finding each font of the theme takes a while: better before the first frame than in it. As texts are laid out
     // at one size, no text has to wait for its fonts afterwards.
-    // Each thread that draws texts finds them for itself, all at once.
     static const bool found = [] {
-        Workers::ForDrawing().OnEveryThread([] {
-            for (const Font& font : Theme::Fonts())
-                ExtentOf(LayOut({.Content = "Ag<b>Ag</b><i>Ag<b>Ag</b></i>", .Face = font}).get());
-        });
+        for (const Font& font : Theme::Fonts())
+            ExtentOf(LayOut({.Content = "Ag<b>Ag</b><i>Ag<b>Ag</b></i>", .Face = font}).get());
         return true;
     }();
     (void)found;

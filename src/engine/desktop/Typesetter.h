@@ -8,17 +8,14 @@
 namespace engine::Typesetter {
 
 // Loads the fonts and gives them to Pango, for our texts and for those in SVG pictures. Whatever may lay out text calls
-// it first; it does its work once, on the thread that lays out the widgets' texts.
+// it first; it does its work once, on the thread that draws.
 void LoadFonts();
-
-// Gives any other thread that draws texts or SVG pictures a font map of its own, with the same configuration: Pango's
-// objects serve one thread each.
-void LoadFontsForThisThread();
 
 // Makes the widgets measure their texts with the real fonts, and finds every font of the theme.
 void Install();
 
-// Draws with the top left of the text at the origin, in logical units. On any thread, each with layouts of its own.
+// Draws with the top left of the text at the origin, in logical units. Only on the thread that lays out the widgets'
+// texts: Pango and Cairo's fonts fail when two threads find fonts at once.
 void Draw(cairo_t* cairo, const figures::Caption& caption);
 
 // Whether all its letters are of its fill colour, without an outline, so that their coverage alone can stand for it.

@@ -1,7 +1,6 @@
 #include "engine/desktop/Workers.h"
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 namespace engine {
@@ -26,34 +25,35 @@ Workers::~Workers() {
     for (auto& thread : _threads) thread.join();
 }
 
-void Workers::Run(std::size_t count, const std::function<void(std::size_t)>& job) {
-    if (count == 0) return;
-    if (count == 1 || _threads.empty()) {
+void Workers::Run(std::size_t count, const std::function<void(std::size_t)>& job, std::size_t ownCount) {
+    ownCount = std::min(ownCount, count);
+    if (count - ownCount <= 1 || _threads.empty()) {
         for (std::size_t i = 0; i < count; ++i) job(i);
         return;
     }
     std::unique_lock lock(_lock);
     _job = &job;
     _count = count;
-    _next = 0;
-    _unfinished = count;
+    _next = ownCount;
+    _unfinished = count - ownCount;
     _failure = nullptr;
     _begun.notify_all();
+    std::exception_ptr ownFailure;
+    if (ownCount > 0) {
+        lock.unlock();
+        try {
+            for (std::size_t i = 0; i < ownCount; ++i) job(i);
+        } catch (...) {
+            ownFailure = std::current_exception();
+        }
+        lock.lock();
+    }
     TakeJobs(lock);
     _ended.wait(lock, [this] { return _unfinished == 0; });
     _job = nullptr;
-    if (const auto failure = std::exchange(_failure, nullptr)) std::rethrow_exception(failure);
-}
-
-void Workers::OnEveryThread(const std::function<void()>& job) {
-    const std::size_t count = Count();
-    std::atomic<std::size_t> arrived = 0;
-    Run(count, [&](std::size_t) {
-        // Each waits for all the others to have taken theirs, so that none takes two.
-        ++arrived;
-        while (arrived < count) std::this_thread::yield();
-        job();
-    });
+    const auto failure = std::exchange(_failure, nullptr);
+    if (ownFailure) std::rethrow_exception(ownFailure);
+    if (failure) std::rethrow_exception(failure);
 }
 
 void Workers::Serve() {

@@ -26,10 +26,9 @@ public:
     std::size_t Count() const { return _threads.size() + 1; }
 
     // Calls `job` once for each number below `count`, on any of the threads, and returns when all calls have returned.
-    // The first exception thrown is thrown again here, once the others are done. Not to be called from a job.
-    void Run(std::size_t count, const std::function<void(std::size_t)>& job);
-    // Calls `job` once on each of the threads and the caller, such as to prepare what each thread keeps of its own.
-    void OnEveryThread(const std::function<void()>& job);
+    // The numbers below `ownCount` are the caller's alone, which does them first. The first exception thrown is thrown
+    // again here, once the others are done. Not to be called from a job.
+    void Run(std::size_t count, const std::function<void(std::size_t)>& job, std::size_t ownCount = 0);
 
 private:
     void Serve();

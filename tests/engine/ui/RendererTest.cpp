@@ -494,14 +494,17 @@ TEST(PictureTest, DrawnAheadItIsAsIfDrawnAtOnce) {
     }
 }
 
-// Texts and pictures drawn at once on the workers, each thread with fonts of its own, have the pixels of the same drawn
-// one after the other on this thread: wrapped, styled, outlined, in Chinese, and a picture of many bands with a letter.
+// Texts and pictures drawn all at once, those without letters on the workers, have the pixels of the same drawn one
+// after the other: wrapped, styled, outlined, in Chinese, and pictures of many bands with and without a letter.
 TEST_F(RendererTest, WhatTheWorkersDrawIsAsIfDrawnHere) {
     constexpr float Scale = 2;
     const auto sprite = Sprite::FromBytes("badge", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 400 400">
         <radialGradient id="glow"><stop stop-color="#FFB627"/><stop offset="1" stop-color="#1FEDFF"/></radialGradient>
         <circle cx="200" cy="200" r="200" fill="url(#glow)"/>
         <text x="80" y="320" font-family="Bebas Neue" font-size="320">W</text></svg>)svg");
+    const auto glow = Sprite::FromBytes("glow", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 400 400">
+        <radialGradient id="fade"><stop stop-color="#FFF6DA"/><stop offset="1" stop-opacity="0"/></radialGradient>
+        <circle cx="200" cy="200" r="200" fill="url(#fade)"/></svg>)svg");
     const TextBlock wrapped{.Content = "Welcome to <b>Stonebridge</b> <i>Sparrows</i>, rookie!", .WrapWidth = 160};
     const std::vector<DrawItem> items{
         {.What = figures::Caption{.Block = wrapped, .Fill = Color::White}, .Size = {160, 120}},
@@ -514,6 +517,7 @@ TEST_F(RendererTest, WhatTheWorkersDrawIsAsIfDrawnHere) {
              figures::Caption{.Block = {.Content = "石桥麻雀 <color=#20E825>Sparrows</color>"}, .Fill = Color::White},
          .Size = {260, 30}},
         {.What = figures::Picture{.Source = sprite, .Tint = Color::White}, .Size = {400, 400}},
+        {.What = figures::Picture{.Source = glow, .Tint = Color::White}, .Size = {300, 300}},
     };
     std::vector<const DrawItem*> all;
     for (const DrawItem& item : items) all.push_back(&item);

@@ -38,6 +38,11 @@ TEST(WorkersTest, RunEveryJobOnceAndPassOnTheFirstFailure) {
     EXPECT_THROW(workers.Run(50, failing), std::runtime_error);
     EXPECT_EQ(finished, 50 - 7);
 
+    // The caller's own come first, on the caller.
+    std::vector<std::thread::id> ranOn(40);
+    workers.Run(40, [&](std::size_t at) { ranOn[at] = std::this_thread::get_id(); }, 5);
+    for (std::size_t at = 0; at < 5; ++at) EXPECT_EQ(ranOn[at], std::this_thread::get_id()) << at;
+
     Workers alone(0);
     std::vector<std::size_t> order;
     alone.Run(3, [&](std::size_t at) { order.push_back(at); });
