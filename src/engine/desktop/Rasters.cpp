@@ -276,8 +276,8 @@ void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
         }
     }
     if (pictures.empty() && captions.empty()) return;
-    // Letters are drawn on this thread alone, texts and the letters of SVG pictures alike: Cairo's fonts fail when two
-    // threads find them at once. This thread draws those while the workers draw the rest.
+    // The letters of an SVG picture are laid out by the SVG reader, with this thread's fonts and under the lock that
+    // keeps the other threads from the fonts meanwhile: such pictures are drawn here, first.
     const auto hasLetters = [](const Pending& picture) {
         const Sprite& source = *std::get<SpriteRef>(picture.Key);
         return !source.IsPng() && source.Bytes.find("<text") != std::string::npos;
@@ -301,20 +301,22 @@ void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
     }
     std::vector<Raster> texts(captions.size());
     Workers& workers = Workers::ForDrawing();
-    // This thread's first: the bands with letters, then the texts.
+    // The bands first, as they take longest.
     const auto draw = [&](std::size_t at) {
-        if (at >= ownBands && at < ownBands + captions.size()) {
-            const auto& [key, size] = captions[at - ownBands];
-            texts[at - ownBands] = DrawCaption(key, size);
+        if (at >= bands.size()) {
+            const auto& [key, size] = captions[at - bands.size()];
+            texts[at - bands.size()] = DrawCaption(key, size);
             return;
         }
-        Band& band = bands[at < ownBands ? at : at - captions.size()];
+        Band& band = bands[at];
         const Sprite& source = *std::get<SpriteRef>(band.Picture->Key);
         // A reader of its own, as one cannot be shared between threads.
         const auto svg = source.IsPng() ? nullptr : ParseSvg(source);
+        std::unique_lock<std::mutex> fonts;
+        if (at < ownBands) fonts = Typesetter::LockFonts();
         band.Failed = !DrawRows(band.Picture->Made, band.Picture->Key, svg.get(), band.Top, band.Bottom);
     };
-    workers.Run(bands.size() + captions.size(), draw, ownBands + captions.size());
+    workers.Run(bands.size() + captions.size(), draw, ownBands);
     for (const Band& band : bands) band.Picture->Failed |= band.Failed;
     for (const Pending& picture : pictures) Report(picture);
     workers.Run(pictures.size(), [&](std::size_t at) { Finish(pictures[at]); });

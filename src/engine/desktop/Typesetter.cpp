@@ -1,6 +1,8 @@
 #include "engine/desktop/Typesetter.h"
 
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
@@ -242,25 +244,47 @@ void Install() {
     (void)found;
 }
 
-void Draw(cairo_t* cairo, const figures::Caption& caption) {
-    const TextBlock& block = caption.Block;
-    PangoLayout* layout = LaidOut(block);
-    const float zoom = ZoomOf(block);
-    const PangoRectangle extent = ExtentOf(layout);
-    CheckIconName(block, FromPango(extent.width) * zoom);
-    cairo_translate(cairo, -FromPango(extent.x) * zoom,
-                    block.Face.Drop * block.Size * block.Scale - FromPango(extent.y) * zoom);
+std::mutex& FontLock() {
+    static std::mutex lock;
+    return lock;
+}
 
+void Draw(cairo_t* cairo, const figures::Caption& caption) {
+    // Each run's outline and colour, found under the lock and painted outside it.
+    using Path = std::unique_ptr<cairo_path_t, ReleaseWith<cairo_path_destroy>>;
+    std::vector<std::pair<Path, Color>> runs;
+    {
+        const std::scoped_lock hold(FontLock());
+        const TextBlock& block = caption.Block;
+        PangoLayout* layout = LaidOut(block);
+        const float zoom = ZoomOf(block);
+        const PangoRectangle extent = ExtentOf(layout);
+        CheckIconName(block, FromPango(extent.width) * zoom);
+        cairo_translate(cairo, -FromPango(extent.x) * zoom,
+                        block.Face.Drop * block.Size * block.Scale - FromPango(extent.y) * zoom);
+        TraceRuns(cairo, layout, zoom, [&](const PangoItem& run) {
+            runs.emplace_back(Path(cairo_copy_path(cairo)), ColorOf(run, caption.Fill));
+            cairo_new_path(cairo);
+        });
+    }
     if (caption.OutlineWidth > 0) {
         SetSource(cairo, caption.OutlineColor);
         cairo_set_line_width(cairo, caption.OutlineWidth * 2);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        TraceRuns(cairo, layout, zoom, [&](const PangoItem&) { cairo_stroke(cairo); });
+        for (const auto& [path, color] : runs) {
+            cairo_append_path(cairo, path.get());
+            cairo_stroke(cairo);
+        }
     }
-    TraceRuns(cairo, layout, zoom, [&](const PangoItem& run) {
-        SetSource(cairo, ColorOf(run, caption.Fill));
+    for (const auto& [path, color] : runs) {
+        cairo_append_path(cairo, path.get());
+        SetSource(cairo, color);
         cairo_fill(cairo);
-    });
+    }
+}
+
+std::unique_lock<std::mutex> LockFonts() {
+    return std::unique_lock(FontLock());
 }
 
 bool IsOneColor(const figures::Caption& caption) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include <cairo.h>
 
 #include "engine/ui/drawing/DrawItem.h"
@@ -14,9 +16,13 @@ void LoadFonts();
 // Makes the widgets measure their texts with the real fonts, and finds every font of the theme.
 void Install();
 
-// Draws with the top left of the text at the origin, in logical units. Only on the thread that lays out the widgets'
-// texts: Pango and Cairo's fonts fail when two threads find fonts at once.
+// Draws with the top left of the text at the origin, in logical units. On any thread while the one that lays out the
+// widgets' texts waits for it: Pango's objects and Cairo's fonts serve one thread at a time, so the letters are found
+// under a lock and only painted outside it.
 void Draw(cairo_t* cairo, const figures::Caption& caption);
+
+// Held by whatever else lays out or draws letters while the threads of Draw may be at work, such as an SVG picture's.
+std::unique_lock<std::mutex> LockFonts();
 
 // Whether all its letters are of its fill colour, without an outline, so that their coverage alone can stand for it.
 bool IsOneColor(const figures::Caption& caption);
