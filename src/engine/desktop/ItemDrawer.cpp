@@ -30,8 +30,10 @@ void AddBox(cairo_t* cairo, const Box& box, float radius = 0) {
     cairo_close_path(cairo);
 }
 
-// A raster of its own over the same pixels, which a thread may use as a source while others use the same pixels.
-CairoSurface ViewOf(cairo_surface_t* surface) {
+// The surface to draw from: while other threads draw from the same pixels, a surface of its own over them, since Cairo
+// keeps what it needs of a source in the source itself.
+CairoSurface SourceOf(cairo_surface_t* surface, Drawing drawing) {
+    if (drawing == Drawing::Alone) return CairoSurface(cairo_surface_reference(surface));
     return CairoSurface(cairo_image_surface_create_for_data(
         cairo_image_surface_get_data(surface), cairo_image_surface_get_format(surface),
         cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
@@ -47,9 +49,10 @@ public:
         return std::visit([&](const auto& figure) { return Fetch(figure, rasters); }, _item.What);
     }
 
-    void Draw(cairo_t* cairo, const Raster* raster) {
+    void Draw(cairo_t* cairo, const Raster* raster, Drawing drawing) {
         _cairo = cairo;
         _raster = raster;
+        _drawing = drawing;
         cairo_save(_cairo);
         Clip();
         const auto& [xAxis, yAxis, origin] = _item.ScreenFromArea;
@@ -163,7 +166,7 @@ private:
 
     void Draw(const figures::Shape& shape) const {
         if (!_raster) return Fill(_cairo, shape, _item.Alpha);
-        const CairoSurface pixels = ViewOf(_raster->Pixels.get());
+        const CairoSurface pixels = SourceOf(_raster->Pixels.get(), _drawing);
         cairo_set_source_surface(_cairo, pixels.get(), 0, 0);
         cairo_paint_with_alpha(_cairo, _item.Alpha);
     }
@@ -217,7 +220,7 @@ private:
     void Draw(const Rasterized& figure) const {
         if (!_raster) return;
         const Raster& raster = *_raster;
-        const CairoSurface view = ViewOf(raster.Pixels.get());
+        const CairoSurface view = SourceOf(raster.Pixels.get(), _drawing);
         const CairoPattern pixels(cairo_pattern_create_for_surface(view.get()));
         cairo_matrix_t placement;
         cairo_matrix_init_translate(&placement, raster.Margin, raster.Margin);
@@ -255,6 +258,7 @@ private:
     Vec2 _corner;  // of the area, in pixels
     cairo_t* _cairo = nullptr;
     const Raster* _raster = nullptr;
+    Drawing _drawing = Drawing::Alone;
 };
 
 // The last frames of a collapse would not show, and Cairo fails on a picture that is shrunk so far.
@@ -269,9 +273,9 @@ std::optional<Raster> RasterFor(const DrawItem& item, float scale, Rasters& rast
     return ItemDrawer(item, scale).Fetch(rasters);
 }
 
-void DrawWithCairo(cairo_t* cairo, const DrawItem& item, float scale, const Raster* raster) {
+void DrawWithCairo(cairo_t* cairo, const DrawItem& item, float scale, const Raster* raster, Drawing drawing) {
     if (IsShrunkAway(item)) return;
-    ItemDrawer(item, scale).Draw(cairo, raster);
+    ItemDrawer(item, scale).Draw(cairo, raster, drawing);
 }
 
 }  // namespace engine

@@ -13,8 +13,12 @@ namespace engine {
 // answer lives. Call it on the thread that draws the texts.
 std::optional<Raster> RasterFor(const DrawItem& item, float scale, Rasters& rasters);
 
+// Whether other threads draw from the same rasters meanwhile.
+enum class Drawing { Alone, AlongsideOthers };
+
 // Draws one item on a context that is in pixels, `scale` of them to the unit, from the raster that `RasterFor` gave.
 // Needs nothing else that is shared, so items may be drawn on several threads at once, each on a surface of its own.
-void DrawWithCairo(cairo_t* cairo, const DrawItem& item, float scale, const Raster* raster);
+void DrawWithCairo(cairo_t* cairo, const DrawItem& item, float scale, const Raster* raster,
+                   Drawing drawing = Drawing::Alone);
 
 }  // namespace engine

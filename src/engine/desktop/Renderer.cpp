@@ -208,7 +208,8 @@ cairo_status_t DrawTouching(cairo_surface_t* surface, std::span<const DrawItem> 
         if (start == Start::FromGround) PaintGround(cairo.get(), items);
         for (std::size_t at = 0; at < drawn.size(); ++at) {
             if (touching(*drawn[at], reached)) {
-                DrawWithCairo(cairo.get(), *drawn[at], scale, sources[at] ? &*sources[at] : nullptr);
+                DrawWithCairo(cairo.get(), *drawn[at], scale, sources[at] ? &*sources[at] : nullptr,
+                              bands > 1 ? Drawing::AlongsideOthers : Drawing::Alone);
             }
         }
         status[band] = cairo_status(cairo.get());
