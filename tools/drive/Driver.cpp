@@ -97,9 +97,7 @@ Json Driver::Execute(std::string_view line) {
 void Driver::RunFrame() {
     const auto start = std::chrono::steady_clock::now();
     FrameLoop::RunFrame();
-    const auto ran = std::chrono::steady_clock::now();
     if (!_draws || _renderer.Draw().IsEmpty()) return;
-    if (getenv("PROF3")) { double a = std::chrono::duration<double, std::milli>(ran - start).count(), b = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ran).count(); const auto f = Scene::FindComponent<ScreenFrame>(); fprintf(stderr, "F %.3f %.3f %s\n", a, b, f && !f->IdsOnDisplay().empty() ? f->IdsOnDisplay().back().c_str() : "-"); }
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const auto frame = Scene::FindComponent<ScreenFrame>();

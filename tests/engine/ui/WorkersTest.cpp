@@ -40,7 +40,8 @@ TEST(WorkersTest, RunEveryJobOnceAndPassOnTheFirstFailure) {
 
     // The caller's own come first, on the caller.
     std::vector<std::thread::id> ranOn(40);
-    workers.Run(40, [&](std::size_t at) { ranOn[at] = std::this_thread::get_id(); }, 5);
+    workers.Run(
+        40, [&](std::size_t at) { ranOn[at] = std::this_thread::get_id(); }, 5);
     for (std::size_t at = 0; at < 5; ++at) EXPECT_EQ(ranOn[at], std::this_thread::get_id()) << at;
 
     Workers alone(0);
