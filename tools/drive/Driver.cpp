@@ -97,9 +97,15 @@ Json Driver::Execute(std::string_view line) {
 void Driver::RunFrame() {
     const auto start = std::chrono::steady_clock::now();
     FrameLoop::RunFrame();
-    if (!_draws || _renderer.Draw().IsEmpty()) return;
+    if (!_draws) return;
+    const bool drew = !_renderer.Draw().IsEmpty();
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // A frame with nothing to draw may still prepare what is to come.
+    if (!drew) {
+        _slowestIdle = std::max(_slowestIdle, milliseconds);
+        return;
+    }
     const auto frame = Scene::FindComponent<ScreenFrame>();
     _frames.push_back({milliseconds, frame ? frame->IdsOnDisplay() : std::vector<std::string>{}});
 }
@@ -163,8 +169,8 @@ Json Driver::Look() const {
 }
 
 // The spread of the frames drawn so far; the slowest five with the panels on screen; the process's first frame, which
-// finds the fonts and draws everything; and for each panel that was on top in the frames after it, its slowest frame
-// and how many took longer than a refresh.
+// finds the fonts and draws everything; the slowest of the frames that drew nothing; and for each panel that was on top
+// in the frames after the first, its slowest frame and how many took longer than a refresh.
 Json Driver::FrameTimes() const {
     std::vector<double> times;
     for (const auto& frame : _frames) times.push_back(frame.Milliseconds);
@@ -192,6 +198,7 @@ Json Driver::FrameTimes() const {
             {"p99", Percentile(times, 0.99)},
             {"max", times.empty() ? 0. : RoundHalfEven(std::ranges::max(times), 2)},
             {"first", times.empty() ? 0. : RoundHalfEven(times.front(), 2)},
+            {"idle_max", RoundHalfEven(_slowestIdle, 2)},
             {"slowest", std::move(slowest)},
             {"screens", std::move(screens)}};
 }

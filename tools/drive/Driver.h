@@ -54,4 +54,5 @@ private:
     engine::Letterbox _box;
     bool _draws;
     std::vector<TimedFrame> _frames;
+    double _slowestIdle = 0;
 };

@@ -233,8 +233,13 @@ private:
                 const Vec2 middle = Vec2{static_cast<float>(cairo_image_surface_get_width(view.get())),
                                          static_cast<float>(cairo_image_surface_get_height(view.get()))} /
                                     2;
-                const float reach =
-                    raster.Reach * std::max(_item.ScreenFromArea.XAxis.Length(), _item.ScreenFromArea.YAxis.Length());
+                // How far the area's axes stretch a length at the most, and the filter's reach of a pixel further.
+                const auto& [xAxis, yAxis, origin] = _item.ScreenFromArea;
+                const float xx = xAxis.X * xAxis.X + xAxis.Y * xAxis.Y;
+                const float yy = yAxis.X * yAxis.X + yAxis.Y * yAxis.Y;
+                const float xy = xAxis.X * yAxis.X + xAxis.Y * yAxis.Y;
+                const float stretch = std::sqrt((xx + yy) / 2 + std::hypot((xx - yy) / 2, xy));
+                const float reach = (raster.Reach + 1) * stretch + 1;
                 double x = middle.X, y = middle.Y;
                 cairo_user_to_device(_cairo, &x, &y);
                 cairo_save(_cairo);

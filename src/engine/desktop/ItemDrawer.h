@@ -10,7 +10,7 @@
 namespace engine {
 
 // The raster that an item is drawn from, if it has one: made now when it is not kept yet, and held for as long as the
-// answer lives. Call it on the thread that draws the texts.
+// answer lives. Call it while no workers draw.
 std::optional<Raster> RasterFor(const DrawItem& item, float scale, Rasters& rasters);
 
 // Whether other threads draw from the same rasters meanwhile.

@@ -81,7 +81,7 @@ int RowsInBand(const Sprite& source, int width, int height) {
     // further from it, so a shape that two bands share shows otherwise than when drawn whole. A picture is therefore
     // always drawn in the same bands, whether ahead, when it is asked for or on the workers, and shows the same however
     // the frames went. A PNG is decoded whole.
-    return source.IsPng() ? height : std::max(PixelsInBand / width, 1);
+    return source.IsPng() || width <= 0 ? std::max(height, 1) : std::max(PixelsInBand / width, 1);
 }
 
 // Has `draw` draw rows of `surface` at once on the workers, each part with its top left at the origin as if it drew
@@ -91,6 +91,8 @@ void DrawInBands(cairo_surface_t* surface, const std::function<void(cairo_t*)>& 
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
+    // A surface that could not be made has no pixels to draw.
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || width <= 0 || height <= 0) return;
     const int rows = std::max(PixelsInBand / width, 1);
     const auto bands = static_cast<std::size_t>((height + rows - 1) / rows);
     Workers::ForDrawing().Run(bands, [&](std::size_t band) {
@@ -310,10 +312,11 @@ void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
         }
         Band& band = bands[at];
         const Sprite& source = *std::get<SpriteRef>(band.Picture->Key);
-        // A reader of its own, as one cannot be shared between threads.
-        const auto svg = source.IsPng() ? nullptr : ParseSvg(source);
+        // Held until the reader is gone, as it keeps fonts.
         std::unique_lock<std::mutex> fonts;
         if (at < ownBands) fonts = Typesetter::LockFonts();
+        // A reader of its own, as one cannot be shared between threads.
+        const auto svg = source.IsPng() ? nullptr : ParseSvg(source);
         band.Failed = !DrawRows(band.Picture->Made, band.Picture->Key, svg.get(), band.Top, band.Bottom);
     };
     workers.Run(bands.size() + captions.size(), draw, ownBands);

@@ -45,8 +45,8 @@ public:
     // `until`. What is begun goes on at the next call, or when the picture is asked for. Returns whether all are drawn.
     bool DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until);
 
-    // Draws the texts and pictures of these items that are not kept yet, all at once: the pictures without letters on
-    // the workers, in the bands that any other drawing of them takes, and meanwhile the rest on this thread.
+    // Draws the texts and pictures of these items that are not kept yet, all at once on the workers and this thread: a
+    // picture in the bands that any other drawing of it takes, and one with letters on this thread.
     void DrawAll(std::span<const DrawItem* const> items, float scale);
 
 private:
@@ -54,7 +54,7 @@ private:
     struct Pending {
         PictureKey Key;
         Raster Made;
-        // An SVG is read once for all its bands.
+        // An SVG is read once for all the bands drawn one after the other.
         GObjectPtr<RsvgHandle> Svg;
         // Rows drawn so far.
         int Drawn = 0;

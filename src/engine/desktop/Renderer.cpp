@@ -128,18 +128,18 @@ void BlendShade(cairo_surface_t* from, cairo_surface_t* to, const Box& pixels, C
     });
 }
 
-void PaintGround(cairo_t* cairo) {
-    SetSource(cairo, Theme::GetColor("ground"));
+void PaintGround(cairo_t* cairo, Color ground = Theme::GetColor("ground")) {
+    SetSource(cairo, ground);
     cairo_paint(cairo);
 }
 
 // Where the first item covers every pixel, on whole pixels, painting the ground first would only cost time.
-void PaintGround(cairo_t* cairo, std::span<const DrawItem> items) {
+bool NeedsGround(std::span<const DrawItem> items) {
     const auto covers = [](const DrawItem& item) {
         return item.HidesAllBeneath() && item.ScreenFromArea.XAxis == Vec2{1, 0} &&
                item.ScreenFromArea.YAxis == Vec2{0, 1};
     };
-    if (items.empty() || !covers(items.front())) PaintGround(cairo);
+    return items.empty() || !covers(items.front());
 }
 
 // The screen units in which an item may touch these pixels.
@@ -183,6 +183,9 @@ cairo_status_t DrawTouching(cairo_surface_t* surface, std::span<const DrawItem> 
                                 std::min(4 * workers.Count(), static_cast<std::size_t>(height)));
     std::vector<cairo_status_t> status(bands, CAIRO_STATUS_SUCCESS);
 
+    // Looked up here, as the theme is not to be read on the workers.
+    const std::optional<Color> ground =
+        start == Start::FromGround && NeedsGround(items) ? std::optional(Theme::GetColor("ground")) : std::nullopt;
     cairo_surface_flush(surface);
     workers.Run(bands, [&](std::size_t band) {
         const auto rowAt = [&](std::size_t at) { return top + static_cast<int>(at * height / bands); };
@@ -205,7 +208,7 @@ cairo_status_t DrawTouching(cairo_surface_t* surface, std::span<const DrawItem> 
         cairo_surface_set_device_offset(rows.get(), 0, -first);
         const CairoContext cairo(cairo_create(rows.get()));
         ClipTo(cairo.get(), parts);
-        if (start == Start::FromGround) PaintGround(cairo.get(), items);
+        if (ground) PaintGround(cairo.get(), *ground);
         for (std::size_t at = 0; at < drawn.size(); ++at) {
             if (touching(*drawn[at], reached)) {
                 DrawWithCairo(cairo.get(), *drawn[at], scale, sources[at] ? &*sources[at] : nullptr,
@@ -369,7 +372,7 @@ Box Renderer::Draw() {
         // A frame with nothing to draw prepares what is about to fade in, and then the screens that may soon show.
         constexpr auto Slice = std::chrono::milliseconds(2);
         const auto until = Rasters::Clock::now() + Slice;
-        if (!_state->Cached.DrawAhead(list.Faded(), box.Scale, until)) return {};
+        if (!_state->Cached.DrawAhead(list.Faded(), box.Scale, until) || Rasters::Clock::now() >= until) return {};
         const int listed = DisplayList::AheadVersion();
         if (_state->DrawnAhead != listed && _state->Cached.DrawAhead(DisplayList::CaptureAhead(), box.Scale, until))
             _state->DrawnAhead = listed;

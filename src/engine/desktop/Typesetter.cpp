@@ -250,7 +250,8 @@ std::mutex& FontLock() {
 }
 
 void Draw(cairo_t* cairo, const figures::Caption& caption) {
-    // Each run's outline and colour, found under the lock and painted outside it.
+    // Each run's outline and colour, found under the lock and painted outside it. They are traced on a context that
+    // goes with the lock, as a context keeps the last font it was given.
     using Path = std::unique_ptr<cairo_path_t, ReleaseWith<cairo_path_destroy>>;
     std::vector<std::pair<Path, Color>> runs;
     {
@@ -262,9 +263,13 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
         CheckIconName(block, FromPango(extent.width) * zoom);
         cairo_translate(cairo, -FromPango(extent.x) * zoom,
                         block.Face.Drop * block.Size * block.Scale - FromPango(extent.y) * zoom);
-        TraceRuns(cairo, layout, zoom, [&](const PangoItem& run) {
-            runs.emplace_back(Path(cairo_copy_path(cairo)), ColorOf(run, caption.Fill));
-            cairo_new_path(cairo);
+        const CairoContext tracing(cairo_create(cairo_get_target(cairo)));
+        cairo_matrix_t matrix;
+        cairo_get_matrix(cairo, &matrix);
+        cairo_set_matrix(tracing.get(), &matrix);
+        TraceRuns(tracing.get(), layout, zoom, [&](const PangoItem& run) {
+            runs.emplace_back(Path(cairo_copy_path(tracing.get())), ColorOf(run, caption.Fill));
+            cairo_new_path(tracing.get());
         });
     }
     if (caption.OutlineWidth > 0) {

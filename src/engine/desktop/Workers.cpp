@@ -28,7 +28,15 @@ Workers::~Workers() {
 void Workers::Run(std::size_t count, const std::function<void(std::size_t)>& job, std::size_t ownCount) {
     ownCount = std::min(ownCount, count);
     if (count - ownCount <= 1 || _threads.empty()) {
-        for (std::size_t i = 0; i < count; ++i) job(i);
+        std::exception_ptr failure;
+        for (std::size_t i = 0; i < count; ++i) {
+            try {
+                job(i);
+            } catch (...) {
+                if (!failure) failure = std::current_exception();
+            }
+        }
+        if (failure) std::rethrow_exception(failure);
         return;
     }
     std::unique_lock lock(_lock);

@@ -27,7 +27,7 @@ public:
 
     // Calls `job` once for each number below `count`, on any of the threads, and returns when all calls have returned.
     // The numbers below `ownCount` are the caller's alone, which does them first. The first exception thrown is thrown
-    // again here, once the others are done. Not to be called from a job.
+    // again here, once the others are done. Only one thread calls, and never from a job.
     void Run(std::size_t count, const std::function<void(std::size_t)>& job, std::size_t ownCount = 0);
 
 private:

@@ -1,7 +1,6 @@
 #include "engine/ui/panels/Screen.h"
 
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Strings.h"
 #include "engine/TypeName.h"
 #include "engine/ui/drawing/DisplayList.h"
@@ -114,14 +113,18 @@ void Screen::FinishClosing() {
 }
 
 void Screen::DrawAhead(bool listed) {
-    const auto frame = Scene::FindComponent<ScreenFrame>();
+    if (_prepares->empty()) return;
+    const auto frame = GetObject().GetComponentInParent<ScreenFrame>();
     if (!frame) return;
     for (const auto& id : Strings::SplitNonEmpty(*_prepares, ' ')) {
-        if (!listed) {
-            if (const auto screen = frame->Find(std::string(id))) DisplayList::StopDrawingAhead(screen->GetRect());
-        } else if (const auto screen = frame->Register(std::string(id))) {
-            DisplayList::DrawAhead(screen->GetRect());
-        }
+        // A screen that cannot be made only goes unprepared here.
+        Log::Guard([&] {
+            if (!listed) {
+                if (const auto screen = frame->Find(id)) DisplayList::StopDrawingAhead(screen->GetRect());
+            } else if (const auto screen = frame->Register(id)) {
+                DisplayList::DrawAhead(screen->GetRect());
+            }
+        });
     }
 }
 
