@@ -149,7 +149,7 @@ Box ReachingInto(const Box& pixels, float scale) {
 
 enum class Start { FromGround, OverWhatIsThere };
 
-// Draws the items that reach into any of `areas`, in pixels, within them. The rasters are made first, on this thread;
+// Draws the items that reach into any of `areas`, in pixels, within them. The rasters that are missing are made first;
 // then bands of rows are drawn at once on the workers, each on a surface of its own over the same pixels.
 cairo_status_t DrawTouching(cairo_surface_t* surface, std::span<const DrawItem> items, std::span<const Box> areas,
                             float scale, Rasters& rasters, Start start) {
