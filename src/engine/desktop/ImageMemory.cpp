@@ -48,4 +48,13 @@ CairoSurface CreateImage(cairo_format_t format, int width, int height) {
     return image;
 }
 
+CairoSurface RowsOf(cairo_surface_t* image, int top, int bottom) {
+    const int stride = cairo_image_surface_get_stride(image);
+    CairoSurface rows(cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(image) + static_cast<std::ptrdiff_t>(top) * stride,
+        cairo_image_surface_get_format(image), cairo_image_surface_get_width(image), bottom - top, stride));
+    cairo_surface_set_device_offset(rows.get(), 0, -top);
+    return rows;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "engine/desktop/ImageMemory.h"
 #include "engine/desktop/Rasters.h"
 
 namespace engine {
@@ -34,10 +35,7 @@ void AddBox(cairo_t* cairo, const Box& box, float radius = 0) {
 // keeps what it needs of a source in the source itself.
 CairoSurface SourceOf(cairo_surface_t* surface, Drawing drawing) {
     if (drawing == Drawing::Alone) return CairoSurface(cairo_surface_reference(surface));
-    return CairoSurface(cairo_image_surface_create_for_data(
-        cairo_image_surface_get_data(surface), cairo_image_surface_get_format(surface),
-        cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
-        cairo_image_surface_get_stride(surface)));
+    return RowsOf(surface, 0, cairo_image_surface_get_height(surface));
 }
 
 // Sets the context up for one item, and draws whichever figure that holds.

@@ -90,19 +90,14 @@ void DrawInBands(cairo_surface_t* surface, const std::function<void(cairo_t*)>& 
     constexpr int PixelsInBand = 128 * 1024;
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
     // A surface that could not be made has no pixels to draw.
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || width <= 0 || height <= 0) return;
     const int rows = std::max(PixelsInBand / width, 1);
     const auto bands = static_cast<std::size_t>((height + rows - 1) / rows);
     Workers::ForDrawing().Run(bands, [&](std::size_t band) {
         const int top = static_cast<int>(band) * rows;
-        const CairoSurface part(cairo_image_surface_create_for_data(
-            cairo_image_surface_get_data(surface) + top * stride, cairo_image_surface_get_format(surface), width,
-            std::min(rows, height - top), stride));
-        const CairoContext cairo(cairo_create(part.get()));
-        cairo_translate(cairo.get(), 0, -top);
-        draw(cairo.get());
+        const CairoSurface part = RowsOf(surface, top, std::min(top + rows, height));
+        draw(CairoContext(cairo_create(part.get())).get());
     });
     cairo_surface_mark_dirty(surface);
 }
@@ -173,13 +168,8 @@ PictureKey KeyOf(const figures::Picture& picture, Vec2 size, Tone tone, float sc
 // Rows `top` to `bottom` of the picture. `svg` is the source read, when it is an SVG.
 bool DrawRows(const Raster& raster, const PictureKey& key, RsvgHandle* svg, int top, int bottom) {
     const auto& [source, tint, size, tone, scale] = key;
-    cairo_surface_t* whole = raster.Pixels.get();
-    const int stride = cairo_image_surface_get_stride(whole);
-    const CairoSurface rows(
-        cairo_image_surface_create_for_data(cairo_image_surface_get_data(whole) + top * stride, CAIRO_FORMAT_ARGB32,
-                                            cairo_image_surface_get_width(whole), bottom - top, stride));
+    const CairoSurface rows = RowsOf(raster.Pixels.get(), top, bottom);
     const CairoContext cairo(cairo_create(rows.get()));
-    cairo_translate(cairo.get(), 0, -top);
     cairo_scale(cairo.get(), size.X * scale / source->NativeSize.X, size.Y * scale / source->NativeSize.Y);
     return source->IsPng() ? DrawPng(cairo.get(), *source) : DrawSvg(cairo.get(), *source, svg);
 }

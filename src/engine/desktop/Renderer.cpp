@@ -201,11 +201,7 @@ cairo_status_t DrawTouching(cairo_surface_t* surface, std::span<const DrawItem> 
             reached.push_back(ReachingInto(part, scale));
         }
         if (parts.empty()) return;
-        const int stride = cairo_image_surface_get_stride(surface);
-        const CairoSurface rows(cairo_image_surface_create_for_data(
-            cairo_image_surface_get_data(surface) + static_cast<std::ptrdiff_t>(first) * stride,
-            cairo_image_surface_get_format(surface), cairo_image_surface_get_width(surface), end - first, stride));
-        cairo_surface_set_device_offset(rows.get(), 0, -first);
+        const CairoSurface rows = RowsOf(surface, first, end);
         const CairoContext cairo(cairo_create(rows.get()));
         ClipTo(cairo.get(), parts);
         if (ground) PaintGround(cairo.get(), *ground);
