@@ -73,8 +73,13 @@ GObjectPtr<RsvgHandle> ReadSvg(const Sprite& sprite) {
     return ParseSvg(sprite);
 }
 
-// Rows of a picture `width` pixels wide that are drawn at once. Small enough for a few bands in the spare time of a
-// frame.
+// The letters of an SVG picture are laid out by the SVG reader, with the fonts.
+bool HasLetters(const Sprite& sprite) {
+    return !sprite.IsPng() && sprite.Bytes.find("<text") != std::string::npos;
+}
+
+// Rows of a picture `width` pixels wide that are drawn at once: small enough for a large picture to be shared out
+// among the workers, and for a picture drawn ahead to be taken over soon when it is needed.
 int RowsInBand(const Sprite& source, int width, int height) {
     constexpr int PixelsInBand = 256 * 1024;
     // A gradient is exact in the middle of the part of its shape that one drawing covers, and may be a level out
@@ -176,6 +181,10 @@ bool DrawRows(const Raster& raster, const PictureKey& key, RsvgHandle* svg, int 
 
 }  // namespace
 
+Rasters::~Rasters() {
+    if (_ahead) *_ahead->Stop = true;
+}
+
 const Raster& Rasters::Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale) {
     const CaptionKey key = KeyOf(caption, tone, scale);
     return _captions.Get(
@@ -185,9 +194,10 @@ const Raster& Rasters::Of(const figures::Caption& caption, Vec2 size, Tone tone,
 const Raster& Rasters::Of(const figures::Picture& picture, Vec2 size, Tone tone, float scale) {
     const PictureKey key = KeyOf(picture, size, tone, scale);
     const auto draw = [&] {
-        Pending begun = _pending && _pending->Key == key ? *std::exchange(_pending, {}) : Begin(key);
-        DrawBands(begun, TimePoint::max());
-        return std::move(begun.Made);
+        Pending drawn = _ahead && _ahead->Key == key ? TakeAhead() : Begin(key);
+        DrawRest(drawn);
+        Report(drawn);
+        return std::move(drawn.Made);
     };
     return _pictures.Get(key, draw, BytesOf);
 }
@@ -205,39 +215,61 @@ const Raster& Rasters::Of(const figures::Shape& shape, Vec2 pixels, Tone tone, f
     return _shapes.Get({shape, pixels, tone, scale}, make, BytesOf);
 }
 
-bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until) {
+bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale) {
     for (const DrawItem& item : items) {
         const auto* picture = std::get_if<figures::Picture>(&item.What);
         if (!picture) continue;
         const PictureKey key = KeyOf(*picture, item.Size, item.Shading, scale);
-        if (_pictures.Has(key)) continue;
-        if (!_pending || _pending->Key != key) _pending = Begin(key);
-        if (!DrawBands(*_pending, until)) return false;
-        _pictures.Get(
-            key, [&] { return std::move(std::exchange(_pending, {})->Made); }, BytesOf);
+        if (_pictures.Has(key) || HasLetters(*std::get<SpriteRef>(key))) continue;
+        if (_ahead) {
+            if (_ahead->Drawn.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            const bool same = _ahead->Key == key;
+            Pending drawn = TakeAhead();
+            Report(drawn);
+            _pictures.Get(
+                drawn.Key, [&] { return std::move(drawn.Made); }, BytesOf);
+            if (same) continue;
+        }
+        // The fonts are found here, for the reader takes them on any thread.
+        Typesetter::LoadFonts();
+        auto stop = std::make_unique<std::atomic<bool>>(false);
+        auto drawn = std::async(std::launch::async, [key, &stop = *stop] {
+            Pending pending = Begin(key);
+            DrawRest(pending, &stop);
+            return pending;
+        });
+        _ahead = Ahead{key, std::move(stop), std::move(drawn)};
+        return false;
     }
     return true;
+}
+
+Rasters::Pending Rasters::TakeAhead() {
+    *_ahead->Stop = true;
+    return std::exchange(_ahead, {})->Drawn.get();
 }
 
 Rasters::Pending Rasters::Begin(const PictureKey& key) {
     const auto& [source, tint, size, tone, scale] = key;
-    return {key, {CreatePixels(size * scale)}, source->IsPng() ? nullptr : ReadSvg(*source)};
+    return {key, {CreatePixels(size * scale)}};
 }
 
-bool Rasters::DrawBands(Pending& pending, TimePoint until) {
-    const auto& source = std::get<SpriteRef>(pending.Key);
-    cairo_surface_t* whole = pending.Made.Pixels.get();
-    const int height = cairo_image_surface_get_height(whole);
-    const int rows = RowsInBand(*source, cairo_image_surface_get_width(whole), height);
-    while (pending.Drawn < height) {
+bool Rasters::IsDrawn(const Pending& pending) {
+    return pending.Drawn == cairo_image_surface_get_height(pending.Made.Pixels.get());
+}
+
+void Rasters::DrawRest(Pending& pending, const std::atomic<bool>* stop) {
+    if (IsDrawn(pending)) return Finish(pending);
+    const Sprite& source = *std::get<SpriteRef>(pending.Key);
+    const auto svg = source.IsPng() ? nullptr : ReadSvg(source);
+    const int height = cairo_image_surface_get_height(pending.Made.Pixels.get());
+    const int rows = RowsInBand(source, cairo_image_surface_get_width(pending.Made.Pixels.get()), height);
+    while (pending.Drawn < height && !(stop && *stop)) {
         const int bottom = std::min(pending.Drawn + rows, height);
-        pending.Failed |= !DrawRows(pending.Made, pending.Key, pending.Svg.get(), pending.Drawn, bottom);
+        pending.Failed |= !DrawRows(pending.Made, pending.Key, svg.get(), pending.Drawn, bottom);
         pending.Drawn = bottom;
-        if (pending.Drawn < height && Clock::now() >= until) return false;
     }
-    Report(pending);
-    Finish(pending);
-    return true;
+    if (IsDrawn(pending)) Finish(pending);
 }
 
 void Rasters::Report(const Pending& pending) {
@@ -246,6 +278,7 @@ void Rasters::Report(const Pending& pending) {
 }
 
 void Rasters::Finish(Pending& pending) {
+    if (std::exchange(pending.Finished, true)) return;
     const auto& [source, tint, size, tone, scale] = pending.Key;
     cairo_surface_mark_dirty(pending.Made.Pixels.get());
     Recolor(pending.Made, tint, tone);
@@ -263,18 +296,17 @@ void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
         } else if (const auto* picture = std::get_if<figures::Picture>(&item->What)) {
             PictureKey key = KeyOf(*picture, item->Size, item->Shading, scale);
             const auto same = [&](const Pending& other) { return other.Key == key; };
-            if (_pictures.Has(key) || (_pending && same(*_pending)) || std::ranges::any_of(pictures, same)) continue;
-            pictures.push_back({key, {CreatePixels(item->Size * scale)}});
+            if (_pictures.Has(key) || std::ranges::any_of(pictures, same)) continue;
+            // A picture begun ahead is finished here, its bands left shared out with the rest.
+            pictures.push_back(_ahead && _ahead->Key == key ? TakeAhead() : Begin(key));
         }
     }
     if (pictures.empty() && captions.empty()) return;
     // The letters of an SVG picture are laid out by the SVG reader, with this thread's fonts and under the lock that
     // keeps the other threads from the fonts meanwhile: such pictures are drawn here, first.
-    const auto hasLetters = [](const Pending& picture) {
-        const Sprite& source = *std::get<SpriteRef>(picture.Key);
-        return !source.IsPng() && source.Bytes.find("<text") != std::string::npos;
-    };
-    const auto withoutLetters = std::ranges::stable_partition(pictures, hasLetters).begin();
+    const auto withoutLetters = std::ranges::stable_partition(pictures, [](const Pending& picture) {
+                                    return HasLetters(*std::get<SpriteRef>(picture.Key));
+                                }).begin();
 
     struct Band {
         Pending* Picture;
@@ -288,7 +320,8 @@ void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
         cairo_surface_t* whole = picture->Made.Pixels.get();
         const int height = cairo_image_surface_get_height(whole);
         const int rows = RowsInBand(*std::get<SpriteRef>(picture->Key), cairo_image_surface_get_width(whole), height);
-        for (int top = 0; top < height; top += rows) bands.push_back({&*picture, top, std::min(top + rows, height)});
+        for (int top = picture->Drawn; top < height; top += rows)
+            bands.push_back({&*picture, top, std::min(top + rows, height)});
         if (picture < withoutLetters) ownBands = bands.size();
     }
     std::vector<Raster> texts(captions.size());

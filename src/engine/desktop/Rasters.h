@@ -1,7 +1,9 @@
 #pragma once
 
-#include <chrono>
+#include <atomic>
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -32,6 +34,11 @@ using ShapeKey = std::tuple<figures::Shape, Vec2, Tone, float>;
 // The rasters in use. A reference lasts until the next call.
 class Rasters {
 public:
+    Rasters() = default;
+    Rasters(const Rasters&) = delete;
+    Rasters& operator=(const Rasters&) = delete;
+    ~Rasters();
+
     const Raster& Of(const figures::Caption& caption, Vec2 size, Tone tone, float scale);
     const Raster& Of(const figures::Picture& picture, Vec2 size, Tone tone, float scale);
     // A shape whose fill takes long to work out, such as a large gradient, at its size in pixels. `draw` draws it at
@@ -39,11 +46,10 @@ public:
     const Raster& Of(const figures::Shape& shape, Vec2 pixels, Tone tone, float scale,
                      const std::function<void(cairo_t*)>& draw);
 
-    using Clock = std::chrono::steady_clock;
-    using TimePoint = Clock::time_point;
-    // Draws the pictures that these items will need, a band of rows at a time, at least one band and none begun after
-    // `until`. What is begun goes on at the next call, or when the picture is asked for. Returns whether all are drawn.
-    bool DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until);
+    // Draws the pictures that these items will need, one after the other on a thread of their own, so that the frames
+    // go on meanwhile. A picture asked for while it is being drawn is waited for. A picture with letters is left to be
+    // drawn when it is needed, as its letters need the fonts. Returns whether all the others are drawn.
+    bool DrawAhead(std::span<const DrawItem> items, float scale);
 
     // Draws the texts and pictures of these items that are not kept yet, all at once on the workers and this thread: a
     // picture in the bands that any other drawing of it takes, and one with letters on this thread.
@@ -54,21 +60,31 @@ private:
     struct Pending {
         PictureKey Key;
         Raster Made;
-        // An SVG is read once for all the bands drawn one after the other.
-        GObjectPtr<RsvgHandle> Svg;
         // Rows drawn so far.
         int Drawn = 0;
         bool Failed = false;
+        bool Finished = false;
     };
 
     static Pending Begin(const PictureKey& key);
-    // Returns whether the picture is finished.
-    static bool DrawBands(Pending& pending, TimePoint until);
+    static bool IsDrawn(const Pending& pending);
+    // Draws the bands left, one after the other on this thread, unless `stop` is set between two. They are the bands
+    // that any other drawing of the picture takes.
+    static void DrawRest(Pending& pending, const std::atomic<bool>* stop = nullptr);
     // Once every band is drawn: the first logs a failure, on the drawing thread, and the second may run on any.
     static void Report(const Pending& pending);
     static void Finish(Pending& pending);
 
-    std::optional<Pending> _pending;
+    // Has the picture being drawn ahead stop after the band it is at, and gives it as it is then.
+    Pending TakeAhead();
+
+    // The picture being drawn ahead.
+    struct Ahead {
+        PictureKey Key;
+        std::unique_ptr<std::atomic<bool>> Stop;
+        std::future<Pending> Drawn;
+    };
+    std::optional<Ahead> _ahead;
 
     Cache<CaptionKey, Raster> _captions{24 * Megabyte};
     Cache<PictureKey, Raster> _pictures{48 * Megabyte};

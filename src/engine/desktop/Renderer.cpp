@@ -1,7 +1,6 @@
 #include "engine/desktop/Renderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -365,12 +364,10 @@ Box Renderer::Draw() {
         if (!shown.IsEmpty()) pixels.push_back(WholePixelsAround({shown.Min * box.Scale, shown.Max * box.Scale}));
     }
     if (pixels.empty()) {
-        // A frame with nothing to draw prepares what is about to fade in, and then the screens that may soon show.
-        constexpr auto Slice = std::chrono::milliseconds(2);
-        const auto until = Rasters::Clock::now() + Slice;
-        if (!_state->Cached.DrawAhead(list.Faded(), box.Scale, until) || Rasters::Clock::now() >= until) return {};
+        // A frame with nothing to draw has what is about to fade in prepared, and then the screens that may soon show.
+        if (!_state->Cached.DrawAhead(list.Faded(), box.Scale)) return {};
         const int listed = DisplayList::AheadVersion();
-        if (_state->DrawnAhead != listed && _state->Cached.DrawAhead(DisplayList::CaptureAhead(), box.Scale, until))
+        if (_state->DrawnAhead != listed && _state->Cached.DrawAhead(DisplayList::CaptureAhead(), box.Scale))
             _state->DrawnAhead = listed;
         return {};
     }

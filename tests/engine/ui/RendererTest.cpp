@@ -1,9 +1,11 @@
 #include "engine/desktop/Renderer.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <numeric>
 #include <span>
+#include <thread>
 
 #include "WidgetsTest.h"
 #include "engine/Numbers.h"
@@ -460,9 +462,9 @@ int DifferingPixels(std::span<const std::uint32_t> a, std::span<const std::uint3
     return std::inner_product(a.begin(), a.end(), b.begin(), 0, std::plus(), std::not_equal_to());
 }
 
-// A picture drawn ahead in idle frames has the pixels of one drawn when it is first asked for, however many bands
-// each frame had time for and whether or not it was finished by then. Gradients show a difference by a level where
-// the rows were split otherwise.
+// A picture drawn ahead, on a thread of its own, has the pixels of one drawn when it is first asked for, whether it is
+// asked for while it is being drawn, once it is done, or among others to be drawn at once. Gradients show a difference
+// by a level where the rows were split otherwise.
 TEST(PictureTest, DrawnAheadItIsAsIfDrawnAtOnce) {
     const auto sprite = Sprite::FromBytes("dusk", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 720 1280">
         <defs>
@@ -480,17 +482,28 @@ TEST(PictureTest, DrawnAheadItIsAsIfDrawnAtOnce) {
     constexpr float Scale = 1;
     const std::vector<DrawItem> fading{{.What = picture, .Size = Size}};
     const auto asked = PixelsOf(Rasters().Of(picture, Size, {}, Scale));
-
-    constexpr auto OneBand = Rasters::TimePoint::min();
-    constexpr auto AllBands = Rasters::TimePoint::max();
-    const std::vector<std::vector<Rasters::TimePoint>> idleFrames{
-        {OneBand}, {OneBand, OneBand, OneBand}, {OneBand, AllBands}, {AllBands}, std::vector(40, OneBand),
+    const auto differing = [&](Rasters& rasters) {
+        return DifferingPixels(PixelsOf(rasters.Of(picture, Size, {}, Scale)), asked);
     };
-    for (const auto& frames : idleFrames) {
+    {
         Rasters rasters;
-        for (const auto until : frames) rasters.DrawAhead(fading, Scale, until);
-        EXPECT_EQ(DifferingPixels(PixelsOf(rasters.Of(picture, Size, {}, Scale)), asked), 0)
-            << &frames - idleFrames.data();
+        EXPECT_FALSE(rasters.DrawAhead(fading, Scale));
+        EXPECT_EQ(differing(rasters), 0) << "asked for while it is drawn";
+    }
+    {
+        Rasters rasters;
+        int frames = 0;
+        while (!rasters.DrawAhead(fading, Scale) && ++frames < 10'000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(rasters.DrawAhead(fading, Scale));
+        EXPECT_EQ(differing(rasters), 0) << "asked for once done";
+    }
+    {
+        Rasters rasters;
+        rasters.DrawAhead(fading, Scale);
+        const DrawItem* item = fading.data();
+        rasters.DrawAll(std::span(&item, 1), Scale);
+        EXPECT_EQ(differing(rasters), 0) << "drawn with others";
     }
 }
 
