@@ -7,6 +7,7 @@
 
 #include "engine/Files.h"
 #include "engine/Strings.h"
+#include "play/SanitizerDefaults.h"
 #include "sprites/Cutter.h"
 
 int main(int argc, char** argv) {
