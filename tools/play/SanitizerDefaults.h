@@ -1,7 +1,7 @@
 #pragma once
 
-// What the sanitizers leave out in every program that tests the game: the test programs, the play scripts and the bots.
-// The file with the program's main includes this, once.
+// What the sanitizers leave out in every program that tests the game: the test programs, the play scripts and the bots;
+// and in the sprite cutter, which lays out letters too. The file with the program's main includes this, once.
 
 // Debian's HTTP server is built without the thread sanitizer, which therefore can't see that its statics are guarded.
 // This leaves out that library's own calls only: our handlers are still checked.
