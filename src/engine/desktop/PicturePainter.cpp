@@ -23,7 +23,6 @@ namespace {
 using Fixed = std::int64_t;
 constexpr double FixedOne = 4294967296.0;
 constexpr int FractionBits = 32;
-constexpr Fixed FixedRow = Fixed{1} << FractionBits;
 // Pixman weighs the four pixels around a place by this many bits of its fraction.
 constexpr int WeightBits = 7;
 constexpr int WeightOne = 1 << WeightBits;
@@ -158,8 +157,8 @@ private:
         // Two pixels at a time, which share the work of painting them over what is there.
         for (; x + 1 < span.InnerEnd; x += 2) {
             const Fixed nextX = placeX + _stepX, nextY = placeY + _stepY;
-            const std::uint64_t upper = PairAt(placeX, placeY), lower = PairAt(placeX, placeY + FixedRow);
-            const std::uint64_t nextUpper = PairAt(nextX, nextY), nextLower = PairAt(nextX, nextY + FixedRow);
+            const auto [upper, lower] = QuadAt(placeX, placeY);
+            const auto [nextUpper, nextLower] = QuadAt(nextX, nextY);
             if ((upper | lower | nextUpper | nextLower) != 0) {
                 const __m128i both = _mm_packs_epi32(Filtered(upper, lower, placeX, placeY),
                                                      Filtered(nextUpper, nextLower, nextX, nextY));
@@ -187,31 +186,33 @@ private:
         *pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(Over(_mm_packs_epi32(filtered, filtered), under)));
     }
 
-    // The pixel at a place inside the picture, and the one to its right.
-    std::uint64_t PairAt(Fixed placeX, Fixed placeY) const {
-        std::uint64_t pair;
-        std::memcpy(&pair, _picture.Data + (placeY >> FractionBits) * _picture.Stride + (placeX >> FractionBits) * 4,
-                    sizeof pair);
-        return pair;
+    // The pixel at a place inside the picture and the one to its right, and the two below them.
+    std::pair<std::uint64_t, std::uint64_t> QuadAt(Fixed placeX, Fixed placeY) const {
+        const unsigned char* at =
+            _picture.Data + (placeY >> FractionBits) * _picture.Stride + (placeX >> FractionBits) * 4;
+        std::uint64_t upper, lower;
+        std::memcpy(&upper, at, sizeof upper);
+        std::memcpy(&lower, at + _picture.Stride, sizeof lower);
+        return {upper, lower};
     }
 
     // The four pixels around a place weighed, each channel in a lane of 32 bits. Pixman's sums of products of weights
-    // of 8 bits, divided by 2^16, are these sums of products of 7 bits divided by 2^14: first down the two columns,
-    // which stays within 16 bits, and then across.
+    // of 8 bits, divided by 2^16, are these sums of products of 7 bits divided by 2^14.
     static __m128i Filtered(std::uint64_t upper, std::uint64_t lower, Fixed placeX, Fixed placeY) {
         constexpr int Shift = FractionBits - WeightBits;
-        const auto weightX = static_cast<short>(placeX >> Shift & (WeightOne - 1));
-        const auto weightY = static_cast<short>(placeY >> Shift & (WeightOne - 1));
+        const auto right = static_cast<int>(placeX >> Shift & (WeightOne - 1));
+        const auto below = static_cast<int>(placeY >> Shift & (WeightOne - 1));
+        const int left = WeightOne - right, above = WeightOne - below;
+        // The channels of each pixel beside those of its neighbour on the right, to be weighed in pairs: the two
+        // upper pixels, and then the two lower ones.
+        const __m128i columns = _mm_unpacklo_epi32(_mm_cvtsi64_si128(static_cast<long long>(upper)),
+                                                   _mm_cvtsi64_si128(static_cast<long long>(lower)));
+        const __m128i paired = _mm_unpacklo_epi8(columns, _mm_unpackhi_epi64(columns, columns));
         const __m128i zero = _mm_setzero_si128();
-        const auto channels = [&](std::uint64_t pair) {
-            return _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(pair)), zero);
-        };
-        const __m128i below = _mm_set1_epi16(weightY);
-        const __m128i columns =
-            _mm_add_epi16(_mm_mullo_epi16(channels(upper), _mm_sub_epi16(_mm_set1_epi16(WeightOne), below)),
-                          _mm_mullo_epi16(channels(lower), below));
-        const __m128i leftAndRight = _mm_unpacklo_epi16(columns, _mm_srli_si128(columns, 8));
-        const __m128i sums = _mm_madd_epi16(leftAndRight, _mm_set1_epi32(weightX << 16 | (WeightOne - weightX)));
+        const auto weights = [](int onLeft, int onRight) { return _mm_set1_epi32(onRight << 16 | onLeft); };
+        const __m128i sums =
+            _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(paired, zero), weights(left * above, right * above)),
+                          _mm_madd_epi16(_mm_unpackhi_epi8(paired, zero), weights(left * below, right * below)));
         return _mm_srli_epi32(sums, 2 * WeightBits);
     }
 
