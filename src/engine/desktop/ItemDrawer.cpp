@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/desktop/ImageMemory.h"
+#include "engine/desktop/PicturePainter.h"
 #include "engine/desktop/Rasters.h"
 
 namespace engine {
@@ -218,41 +219,47 @@ private:
     void Draw(const Rasterized& figure) const {
         if (!_raster) return;
         const Raster& raster = *_raster;
-        const CairoSurface view = SourceOf(raster.Pixels.get(), _drawing);
-        const CairoPattern pixels(cairo_pattern_create_for_surface(view.get()));
         cairo_matrix_t placement;
         cairo_matrix_init_translate(&placement, raster.Margin, raster.Margin);
+        if (!raster.IsMask) {
+            // Cairo's own way with a turned or scaled picture is slow.
+            if (!IsAtRest() && PaintPicture(_cairo, raster.Pixels.get(), placement, _item.Alpha, raster.Reach)) return;
+            if (std::is_same_v<Rasterized, figures::Picture> && !IsAtRest() && raster.Reach > 0) ClipToReach(raster);
+        }
+        const CairoSurface view = SourceOf(raster.Pixels.get(), _drawing);
+        const CairoPattern pixels(cairo_pattern_create_for_surface(view.get()));
         cairo_pattern_set_matrix(pixels.get(), &placement);
         cairo_pattern_set_filter(pixels.get(), CAIRO_FILTER_BILINEAR);
         if (!raster.IsMask) {
-            // A turned picture would be worked out over all of the upright box around its corners, which is twice its
-            // size at an eighth of a turn, whereas what shows lies within a circle.
-            if (std::is_same_v<Rasterized, figures::Picture> && !IsAtRest() && raster.Reach > 0) {
-                const Vec2 middle = Vec2{static_cast<float>(cairo_image_surface_get_width(view.get())),
-                                         static_cast<float>(cairo_image_surface_get_height(view.get()))} /
-                                    2;
-                // How far the area's axes stretch a length at the most, and the filter's reach of a pixel further.
-                const auto& [xAxis, yAxis, origin] = _item.ScreenFromArea;
-                const float xx = xAxis.X * xAxis.X + xAxis.Y * xAxis.Y;
-                const float yy = yAxis.X * yAxis.X + yAxis.Y * yAxis.Y;
-                const float xy = xAxis.X * yAxis.X + xAxis.Y * yAxis.Y;
-                const float stretch = std::sqrt((xx + yy) / 2 + std::hypot((xx - yy) / 2, xy));
-                const float reach = (raster.Reach + 1) * stretch + 1;
-                double x = middle.X, y = middle.Y;
-                cairo_user_to_device(_cairo, &x, &y);
-                cairo_save(_cairo);
-                cairo_identity_matrix(_cairo);
-                cairo_rectangle(_cairo, std::floor(x - reach), std::floor(y - reach), std::ceil(2 * reach) + 1,
-                                std::ceil(2 * reach) + 1);
-                cairo_restore(_cairo);
-                cairo_clip(_cairo);
-            }
             cairo_set_source(_cairo, pixels.get());
             cairo_paint_with_alpha(_cairo, _item.Alpha);
             return;
         }
         if constexpr (std::is_same_v<Rasterized, figures::Caption>) Use(figure.Fill);
         cairo_mask(_cairo, pixels.get());
+    }
+
+    // A turned picture would be worked out over all of the upright box around its corners, which is twice its size at
+    // an eighth of a turn, whereas what shows lies within a circle.
+    void ClipToReach(const Raster& raster) const {
+        const Vec2 middle = Vec2{static_cast<float>(cairo_image_surface_get_width(raster.Pixels.get())),
+                                 static_cast<float>(cairo_image_surface_get_height(raster.Pixels.get()))} /
+                            2;
+        // How far the area's axes stretch a length at the most, and the filter's reach of a pixel further.
+        const auto& [xAxis, yAxis, origin] = _item.ScreenFromArea;
+        const float xx = xAxis.X * xAxis.X + xAxis.Y * xAxis.Y;
+        const float yy = yAxis.X * yAxis.X + yAxis.Y * yAxis.Y;
+        const float xy = xAxis.X * yAxis.X + xAxis.Y * yAxis.Y;
+        const float stretch = std::sqrt((xx + yy) / 2 + std::hypot((xx - yy) / 2, xy));
+        const float reach = (raster.Reach + 1) * stretch + 1;
+        double x = middle.X, y = middle.Y;
+        cairo_user_to_device(_cairo, &x, &y);
+        cairo_save(_cairo);
+        cairo_identity_matrix(_cairo);
+        cairo_rectangle(_cairo, std::floor(x - reach), std::floor(y - reach), std::ceil(2 * reach) + 1,
+                        std::ceil(2 * reach) + 1);
+        cairo_restore(_cairo);
+        cairo_clip(_cairo);
     }
 
     const DrawItem& _item;

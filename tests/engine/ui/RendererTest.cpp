@@ -9,7 +9,9 @@
 
 #include "WidgetsTest.h"
 #include "engine/Numbers.h"
+#include "engine/desktop/ImageMemory.h"
 #include "engine/desktop/ItemDrawer.h"
+#include "engine/desktop/PicturePainter.h"
 #include "engine/desktop/Rasters.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/drawing/DisplayList.h"
@@ -575,6 +577,119 @@ TEST(PictureTest, ATurnedPictureShowsWhole) {
             std::count_if(data, data + Side * Side, [](std::uint32_t pixel) { return (pixel & 0xFF) > 127; });
         EXPECT_NEAR(lit, 200 * 200, 400) << turn;
     }
+}
+
+// A turned or scaled picture is painted on a loop of the renderer's own, which is to give Cairo's pixels: in bands of
+// rows on surfaces of their own as the workers draw them, over an opaque target and a translucent one, clipped, faded,
+// and with the picture's edges, gradients and rays under the filter.
+TEST(PictureTest, ATurnedPictureHasCairosPixels) {
+    const auto sprite = Sprite::FromBytes("rays", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 120 120">
+        <radialGradient id="glow"><stop stop-color="#FFF6DA"/><stop offset="1" stop-color="#FFB627" stop-opacity="0"/>
+        </radialGradient>
+        <circle cx="60" cy="60" r="58" fill="url(#glow)"/>
+        <path d="M60 60 L118 50 L118 70 Z M60 60 L10 2 L2 10 Z M60 60 L40 118 L56 118 Z" fill="#1FEDFF" opacity=".7"/>
+        <rect x="52" y="52" width="16" height="16" fill="#20E825"/></svg>)svg");
+    Rasters rasters;
+    const Raster& picture = rasters.Of(figures::Picture{.Source = sprite, .Tint = Color::White}, {120, 120}, {}, 1);
+    cairo_surface_t* pixels = picture.Pixels.get();
+    cairo_surface_flush(pixels);
+    ASSERT_GT(picture.Reach, 50);
+    cairo_matrix_t placement;
+    cairo_matrix_init_translate(&placement, picture.Margin, picture.Margin);
+
+    constexpr int Side = 240;
+    struct Case {
+        float Turn, Scale, Alpha;
+        int Bands;
+        Box Clip;
+        cairo_format_t Format;
+    };
+    const Box whole{{0, 0}, {Side, Side}};
+    const Box part{{37, 60}, {171, 133}};
+    const std::vector<Case> cases{
+        {0.3f, 1, 1, 1, whole, CAIRO_FORMAT_RGB24},    {0.785f, 1, 1, 4, whole, CAIRO_FORMAT_RGB24},
+        {2.5f, 1.7f, 1, 7, whole, CAIRO_FORMAT_RGB24}, {-1.2f, 0.6f, 1, 3, part, CAIRO_FORMAT_RGB24},
+        {0, 1.4f, 1, 2, whole, CAIRO_FORMAT_RGB24},    {0, 0.45f, 0.5f, 1, part, CAIRO_FORMAT_RGB24},
+        {1.1f, 1, 0.5f, 5, whole, CAIRO_FORMAT_RGB24}, {4, 1.3f, 0.13f, 3, part, CAIRO_FORMAT_RGB24},
+        {0.3f, 1, 1, 1, whole, CAIRO_FORMAT_ARGB32},   {3.3f, 0.8f, 0.7f, 6, whole, CAIRO_FORMAT_ARGB32},
+        {0, 1, 0.9f, 2, part, CAIRO_FORMAT_ARGB32},    {5.9f, 1.9f, 0.31f, 4, part, CAIRO_FORMAT_ARGB32},
+    };
+    for (const Case& each : cases) {
+        const auto [turn, scale, alpha, bands, clip, format] = each;
+        const auto at = &each - cases.data();
+        // Over a gradient, so that what lies beneath shows through.
+        const auto target = [&] {
+            CairoSurface surface(cairo_image_surface_create(format, Side, Side));
+            const CairoContext cairo(cairo_create(surface.get()));
+            const CairoPattern ground(cairo_pattern_create_linear(0, 0, Side, Side / 3.));
+            cairo_pattern_add_color_stop_rgba(ground.get(), 0, 0.05, 0.1, 0.3, 1);
+            cairo_pattern_add_color_stop_rgba(ground.get(), 1, 0.8, 0.3, 0.1, 0.4);
+            cairo_set_source(cairo.get(), ground.get());
+            cairo_paint(cairo.get());
+            return surface;
+        };
+        const Vec2 x = Vec2{std::cos(turn), std::sin(turn)} * scale;
+        // The picture's middle a fraction of a pixel off the target's.
+        const cairo_matrix_t turned{
+            x.X, x.Y, -x.Y, x.X, Side / 2. + 0.37 - 60 * (x.X - x.Y), Side / 2. - 0.21 - 60 * (x.Y + x.X)};
+        const auto enter = [&](cairo_t* cairo, const Box& within) {
+            cairo_rectangle(cairo, within.Min.X, within.Min.Y, within.Size().X, within.Size().Y);
+            cairo_clip(cairo);
+            cairo_set_matrix(cairo, &turned);
+        };
+
+        const CairoSurface cairos = target();
+        {
+            const CairoContext cairo(cairo_create(cairos.get()));
+            enter(cairo.get(), clip);
+            const CairoPattern pattern(cairo_pattern_create_for_surface(pixels));
+            cairo_pattern_set_matrix(pattern.get(), &placement);
+            cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_BILINEAR);
+            cairo_set_source(cairo.get(), pattern.get());
+            cairo_paint_with_alpha(cairo.get(), alpha);
+        }
+        const CairoSurface ours = target();
+        for (int band = 0; band < bands; ++band) {
+            const int top = band * Side / bands;
+            const int bottom = (band + 1) * Side / bands;
+            const CairoSurface rows = RowsOf(ours.get(), top, bottom);
+            const CairoContext cairo(cairo_create(rows.get()));
+            enter(cairo.get(), clip.Intersection({{0, static_cast<float>(top)}, {Side, static_cast<float>(bottom)}}));
+            ASSERT_TRUE(PaintPicture(cairo.get(), pixels, placement, alpha, picture.Reach)) << at;
+        }
+
+        cairo_surface_flush(cairos.get());
+        cairo_surface_flush(ours.get());
+        const auto* expected = reinterpret_cast<const std::uint8_t*>(cairo_image_surface_get_data(cairos.get()));
+        const auto* painted = reinterpret_cast<const std::uint8_t*>(cairo_image_surface_get_data(ours.get()));
+        const CairoSurface ground = target();
+        const auto* beneath = reinterpret_cast<const std::uint8_t*>(cairo_image_surface_get_data(ground.get()));
+        int worst = 0, differing = 0, shown = 0;
+        for (int i = 0; i < Side * Side * 4; ++i) {
+            const int difference = std::abs(expected[i] - painted[i]);
+            worst = std::max(worst, difference);
+            differing += difference > 0;
+            shown += expected[i] != beneath[i];
+        }
+        // Cairo works out the places in the picture with less precision, which moves a filter's weight by a step
+        // here and there: a level or two, or three at a sharp edge in a shrunk picture.
+        EXPECT_LE(worst, 3) << at;
+        EXPECT_LT(differing, shown / 100) << at;
+        EXPECT_GT(shown, 5000) << at;
+    }
+}
+
+// Where the clip is not of whole rectangles, Cairo paints the picture.
+TEST(PictureTest, ARoundClipIsLeftToCairo) {
+    const CairoSurface picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 20, 20));
+    const CairoSurface target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 40));
+    const CairoContext cairo(cairo_create(target.get()));
+    cairo_arc(cairo.get(), 20, 20, 10, 0, 7);
+    cairo_clip(cairo.get());
+    cairo_rotate(cairo.get(), 0.2);
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    EXPECT_FALSE(PaintPicture(cairo.get(), picture.get(), identity, 1));
 }
 
 TEST_F(RendererTest, AMissingSpriteOrIconCountsAsAFailure) {
