@@ -1,11 +1,39 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 
 namespace engine {
 
 class SceneObject;
+
+// The kinds of component that the walks over the whole scene ask every object for, every frame. Each of those classes
+// marks itself in its constructor, so that telling them apart costs no cast.
+enum class ComponentKind : std::uint8_t {
+    Rect = 1 << 0,
+    Widget = 1 << 1,
+    Graphic = 1 << 2,
+    Text = 1 << 3,
+    Image = 1 << 4,
+    Control = 1 << 5,
+    ScrollView = 1 << 6,
+};
+
+// The mark that a class of a kind declares as its static member OwnKind. Naming the class keeps a derived class, which
+// inherits the member, from passing for the marked one.
+template <class T>
+struct KindMark {
+    ComponentKind Bit;
+};
+
+template <class T>
+concept MarkedKind = requires {
+    { T::OwnKind } -> std::same_as<const KindMark<T>&>;
+};
 
 // Behaviour attached to a scene object. An exception in a hook is logged and the frame goes on.
 class Component : public Object {
@@ -25,7 +53,11 @@ public:
     // Removes this component alone, at the end of the frame.
     void Destroy();
 
+    bool IsOfKind(ComponentKind kind) const { return (_kinds & static_cast<std::uint8_t>(kind)) != 0; }
+
 protected:
+    void MarkKind(ComponentKind kind) { _kinds |= static_cast<std::uint8_t>(kind); }
+
     // Once, when the component is added, whether its object is active or not.
     virtual void WhenCreated() {}
     virtual void WhenEnabled() {}
@@ -61,6 +93,20 @@ private:
     bool _updatesLate = true;
     bool _hasRoutines = false;
     bool _retired = false;
+    std::uint8_t _kinds = 0;
 };
+
+// The component as a T, or null. A marked kind is told by its mark, any other class by a cast.
+template <class T, class From>
+    requires std::is_base_of_v<Component, std::remove_const_t<From>>
+auto ComponentCast(From* component) {
+    using Result = std::conditional_t<std::is_const_v<From>, const T, T>;
+    using Class = std::remove_const_t<T>;
+    if constexpr (MarkedKind<Class>) {
+        return component && component->IsOfKind(Class::OwnKind.Bit) ? static_cast<Result*>(component) : nullptr;
+    } else {
+        return dynamic_cast<Result*>(component);
+    }
+}
 
 }  // namespace engine

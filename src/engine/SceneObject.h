@@ -52,7 +52,7 @@ public:
     template <class T>
     Ptr<T> GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = ComponentCast<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -71,14 +71,18 @@ public:
     std::vector<Handle<T>> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<Handle<T>> matches;
         for (const auto& component : ComponentsOfTree(includeInactive)) {
-            if (auto* match = dynamic_cast<T*>(component.Get())) matches.emplace_back(match);
+            if (auto* match = ComponentCast<T>(component.Get())) matches.emplace_back(match);
         }
         return matches;
     }
     template <class T>
     Ptr<T> GetComponentInChildren(bool includeInactive = false) const {
-        const auto matches = GetComponentsInChildren<T>(includeInactive);
-        return matches.empty() ? nullptr : matches.front().Get();
+        if (const auto match = GetComponent<T>()) return match;
+        for (const auto& child : _children) {
+            if (!includeInactive && !child->_activeSelf) continue;
+            if (const auto match = child->GetComponentInChildren<T>(includeInactive)) return match;
+        }
+        return nullptr;
     }
 
     // Lets the top-level object above this one survive scene loads.

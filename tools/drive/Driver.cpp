@@ -106,8 +106,13 @@ void Driver::RunFrame() {
         _slowestIdle = std::max(_slowestIdle, milliseconds);
         return;
     }
-    const auto frame = Scene::FindComponent<ScreenFrame>();
-    _frames.push_back({milliseconds, frame ? frame->IdsOnDisplay() : std::vector<std::string>{}});
+    _frames.push_back({milliseconds, PanelsOnDisplay()});
+}
+
+std::vector<std::string> Driver::PanelsOnDisplay() {
+    if (!_screenFrame || !_screenFrame->GetObject().IsActiveInHierarchy())
+        _screenFrame = Scene::FindComponent<ScreenFrame>();
+    return _screenFrame ? _screenFrame->IdsOnDisplay() : std::vector<std::string>{};
 }
 
 void Driver::Wait(double seconds) {

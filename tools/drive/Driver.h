@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "drive/Sight.h"
+#include "engine/Handle.h"
 #include "engine/JsonFwd.h"
 #include "engine/desktop/Renderer.h"
+
+namespace engine {
+class ScreenFrame;
+}
 
 // Plays whatever scene is loaded as a player would, without a window and on the virtual clock. Make it before the
 // scene. Coordinates are window pixels from the top left.
@@ -49,10 +54,14 @@ private:
     };
 
     engine::Json FrameTimes() const;
+    // The panels on display, bottom first.
+    std::vector<std::string> PanelsOnDisplay();
 
     engine::Renderer _renderer;
     engine::Letterbox _box;
     bool _draws;
     std::vector<TimedFrame> _frames;
     double _slowestIdle = 0;
+    // Kept between frames, so that the scene is searched only when the frame is gone or hidden.
+    engine::Handle<engine::ScreenFrame> _screenFrame;
 };

@@ -15,6 +15,9 @@ namespace engine {
 // they are read, on inactive objects too. A rect whose parent object has none is laid out on the whole canvas.
 class Rect final : public Component {
 public:
+    static constexpr KindMark<Rect> OwnKind{ComponentKind::Rect};
+    Rect() { MarkKind(OwnKind.Bit); }
+
     // A new object with a rect, which fills its parent until told otherwise.
     static Rect& Create(std::string name, SceneObject* parent = nullptr);
     // The object's rect, added if it has none.

@@ -39,6 +39,9 @@ T& FindChild(SceneObject& root, std::string_view path) {
 // A component of something on the screen. It knows its rect, and a template can set its fields (templates/Fields.h).
 class Widget : public Component {
 public:
+    static constexpr KindMark<Widget> OwnKind{ComponentKind::Widget};
+    Widget() { MarkKind(OwnKind.Bit); }
+
     Rect& GetRect() const { return Rect::Of(GetObject()); }
 
     // Of the whole object.

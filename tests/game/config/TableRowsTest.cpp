@@ -48,6 +48,12 @@ TEST_F(TableRowsTest, AMalformedPackedCellFailsEveryTime) {
         EXPECT_ANY_THROW(formation.GetFormation()) << cell;
         EXPECT_ANY_THROW(formation.GetFormation()) << cell;
     }
+    for (const char* cell : {"1:2|3", "1:2|x:4", "1:2|"}) {
+        RoundBattleRuleConfig rule;
+        rule.battles = cell;
+        EXPECT_ANY_THROW(rule.GetBattles(1)) << cell;
+        EXPECT_ANY_THROW(rule.GetBattles(1)) << cell;
+    }
 }
 
 TEST_F(TableRowsTest, AFormationLeavesOutEmptyPositions) {

@@ -127,13 +127,17 @@ std::vector<DrawItem> DisplayList::CaptureAhead() {
 }
 
 DisplayList DisplayList::Capture() {
+    // A frame seldom draws many more items than the one before, so their room is taken at once.
+    thread_local std::size_t lastCount = 0;
     DisplayList list;
+    list._items.reserve(lastCount);
     for (const auto& root : Scene::Roots()) list.AddRoots(*root);
     for (std::size_t i = 0; i < list._raised.size(); ++i) {
         auto [rect, appearance] = list._raised[i];
         appearance.Clip = {};
         list.Add(*rect, rect->Parent(), appearance);
     }
+    lastCount = list._items.size();
     return list;
 }
 
@@ -151,7 +155,7 @@ void DisplayList::Add(Rect& rect, const Rect* parent, Appearance appearance) {
     appearance.ScreenFromLocal = appearance.ScreenFromLocal * rect.PlacedIn(parent);
     if (!appearance.ScreenFromLocal.Unapply({})) return;
     for (const auto& component : rect.GetObject().Components()) {
-        const auto* widget = dynamic_cast<const Widget*>(component.get());
+        const Widget* widget = ComponentCast<Widget>(component.get());
         if (widget && widget->IsEnabled()) widget->Affect(appearance);
     }
     AddGraphics(rect, appearance);
@@ -170,7 +174,7 @@ void DisplayList::Add(Rect& rect, const Rect* parent, Appearance appearance) {
 
 void DisplayList::AddGraphics(Rect& rect, const Appearance& appearance) {
     for (const auto& component : rect.GetObject().Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const Graphic* graphic = ComponentCast<Graphic>(component.get());
         if (!graphic || !graphic->IsEnabled()) continue;
         const auto first = _items.size();
         Painter painter(_items, appearance, rect.Bounds(), &_faded);
@@ -182,7 +186,7 @@ void DisplayList::AddGraphics(Rect& rect, const Appearance& appearance) {
             _faded.clear();
             _texts.clear();
         }
-        if (const auto* text = dynamic_cast<const Text*>(graphic)) _texts.push_back(text);
+        if (const auto* text = ComponentCast<Text>(graphic)) _texts.push_back(text);
     }
 }
 

@@ -30,7 +30,7 @@ std::string NameOf(const TemplateNode& node) {
 TemplateField* FindField(const SceneObject& object, const std::string& binding) {
     const std::string name = FieldOf(binding);
     for (const auto& component : object.Components()) {
-        const auto* widget = dynamic_cast<const Widget*>(component.get());
+        const auto* widget = ComponentCast<Widget>(component.get());
         if (!widget) continue;
         for (TemplateField* field : widget->TemplateFields()) {
             if (field->FieldName() != name) continue;
@@ -108,7 +108,7 @@ void TemplateBuilder::BuildComponent(const TemplateNode& node, SceneObject& owne
     QueueBinding(node, owner, owner.Parent(), [&owner](TemplateField& field) { field.AssignObject(owner); });
     if (node.Children.empty()) return;
 
-    auto* widget = dynamic_cast<Widget*>(owner.Components().back().get());
+    auto* widget = ComponentCast<Widget>(owner.Components().back().get());
     if (!widget) node.Fail(fmt::format("<{}> takes no elements inside it", node.Tag));
     _assignments.push_back([&node, widget] { ReportingAt(node, node.Tag, [&] { widget->ReadTemplate(node); }); });
 }
@@ -131,7 +131,7 @@ void TemplateBuilder::AddClasses(const std::vector<std::string>& classes, SceneO
             if (_mode == Mode::Preview) return;
             node.Fail(fmt::format("the class {} is not registered", name));
         }
-        if (auto* widget = dynamic_cast<Widget*>(&ComponentRegistry::AddTo(object, name))) {
+        if (auto* widget = ComponentCast<Widget>(&ComponentRegistry::AddTo(object, name))) {
             QueueSettings(*widget, attributes);
         }
     }

@@ -11,6 +11,9 @@ class Text;
 // leaves its look alone.
 class Control : public Widget {
 public:
+    static constexpr KindMark<Control> OwnKind{ComponentKind::Control};
+    Control() { MarkKind(OwnKind.Bit); }
+
     enum class Pointer { Away, Over, Down };
 
     bool IsInteractable() const { return _interactable; }

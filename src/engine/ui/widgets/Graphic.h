@@ -11,6 +11,9 @@ class Painter;
 // out by itself when a drawing has changed.
 class Graphic : public Widget {
 public:
+    static constexpr KindMark<Graphic> OwnKind{ComponentKind::Graphic};
+    Graphic() { MarkKind(OwnKind.Bit); }
+
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     float Alpha() const { return _color.A; }

@@ -20,6 +20,9 @@ enum class SpriteFit { Contain, Cover, Stretch };
 // A sprite, a glyph of the icon font, or with neither a plain shape, in the graphic's colour.
 class Image : public Graphic {
 public:
+    static constexpr KindMark<Image> OwnKind{ComponentKind::Image};
+    Image() { MarkKind(OwnKind.Bit); }
+
     const SpriteRef& GetSprite() const { return _sprite; }
     // An image whose sprite is null or missing shows nothing.
     void SetSprite(SpriteRef sprite);

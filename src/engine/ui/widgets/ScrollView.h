@@ -9,6 +9,9 @@ namespace engine {
 // is what moves: a column (or a row) as long as its children, unless it is given a size.
 class ScrollView : public Widget {
 public:
+    static constexpr KindMark<ScrollView> OwnKind{ComponentKind::ScrollView};
+    ScrollView() { MarkKind(OwnKind.Bit); }
+
     // Makes the object a scroll view with an empty content.
     static ScrollView& AddTo(SceneObject& object, bool horizontal = false);
 

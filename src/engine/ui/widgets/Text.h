@@ -11,6 +11,9 @@ namespace engine {
 // UTF-8 text with rich tags. It wraps to its rect; when that is not enough it shrinks, and at last ends in an ellipsis.
 class Text : public Graphic {
 public:
+    static constexpr KindMark<Text> OwnKind{ComponentKind::Text};
+    Text() { MarkKind(OwnKind.Bit); }
+
     struct Style {
         Font Face;
         float Size = 24;

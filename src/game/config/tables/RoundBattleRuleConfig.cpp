@@ -3,8 +3,10 @@
 #include "game/config/PackedCell.h"
 
 std::vector<BattleStruct> RoundBattleRuleConfig::GetBattles(int roundId) const {
+    if (!_pairs) _pairs = PackedCell::Pairs(battles);
     std::vector<BattleStruct> list;
-    for (const auto& [home, away] : PackedCell::Pairs(battles)) {
+    list.reserve(_pairs->size());
+    for (const auto& [home, away] : *_pairs) {
         list.emplace_back(roundId, static_cast<int>(list.size()) + 1, home, away);
     }
     return list;

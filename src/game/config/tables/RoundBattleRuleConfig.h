@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/config/ConfigTable.h"
@@ -32,6 +34,10 @@ struct RoundBattleRuleConfig : BaseConfig {
         Field{"round", &RoundBattleRuleConfig::round},
         Field{"battles", &RoundBattleRuleConfig::battles},
     };
+
+private:
+    // The home and away slots of `battles`, read once: every new season draws its fixtures from them.
+    mutable std::optional<std::vector<std::pair<int, int>>> _pairs;
 };
 
 using RoundBattleRuleConfigTable = IdentityConfigTable<RoundBattleRuleConfig>;
