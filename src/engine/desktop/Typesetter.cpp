@@ -200,14 +200,16 @@ Color ColorOf(const PangoItem& run, Color color) {
     return color;
 }
 
-// Makes each run's outline the current path in turn, with the layout `zoom` times larger. Cairo's own text drawing
-// moves every letter to a whole pixel, which spaces small text unevenly; here only the baseline is moved.
-template <class Paint>
-void TraceRuns(cairo_t* cairo, PangoLayout* layout, float zoom, Paint paint) {
+// Makes each run's outline the path of the context that `contextFor` gives for it, with the layout `zoom` times
+// larger. Cairo's own text drawing moves every letter to a whole pixel, which spaces small text unevenly; here only the
+// baseline is moved. The font is set only within a saved state, so that a context keeps no font once its run is traced.
+template <class ContextFor>
+void TraceRuns(PangoLayout* layout, float zoom, ContextFor contextFor) {
     const std::unique_ptr<PangoLayoutIter, ReleaseWith<pango_layout_iter_free>> place(pango_layout_get_iter(layout));
     do {
         const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place.get());
         if (!run) continue;
+        cairo_t* cairo = contextFor(*run->item);
         PangoRectangle extent;
         pango_layout_iter_get_run_extents(place.get(), nullptr, &extent);
         // A path is kept in pixels, so the scale may go before it is painted.
@@ -221,7 +223,6 @@ void TraceRuns(cairo_t* cairo, PangoLayout* layout, float zoom, Paint paint) {
         cairo_move_to(cairo, x, y);
         pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
         cairo_restore(cairo);
-        paint(*run->item);
     } while (pango_layout_iter_next_run(place.get()));
 }
 
@@ -250,10 +251,10 @@ std::mutex& FontLock() {
 }
 
 void Draw(cairo_t* cairo, const figures::Caption& caption) {
-    // Each run's outline and colour, found under the lock and painted outside it. They are traced on a context that
-    // goes with the lock, as a context keeps the last font it was given.
-    using Path = std::unique_ptr<cairo_path_t, ReleaseWith<cairo_path_destroy>>;
-    std::vector<std::pair<Path, Color>> runs;
+    // Each run is traced under the lock on a context of its own, which holds no font afterwards, so that its outline
+    // is copied out and painted outside the lock. The contexts draw on the same pixels with the same matrix, and their
+    // outlines are copied as they would be from one.
+    std::vector<std::pair<CairoContext, Color>> traced;
     {
         const std::scoped_lock hold(FontLock());
         const TextBlock& block = caption.Block;
@@ -263,15 +264,18 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
         CheckIconName(block, FromPango(extent.width) * zoom);
         cairo_translate(cairo, -FromPango(extent.x) * zoom,
                         block.Face.Drop * block.Size * block.Scale - FromPango(extent.y) * zoom);
-        const CairoContext tracing(cairo_create(cairo_get_target(cairo)));
         cairo_matrix_t matrix;
         cairo_get_matrix(cairo, &matrix);
-        cairo_set_matrix(tracing.get(), &matrix);
-        TraceRuns(tracing.get(), layout, zoom, [&](const PangoItem& run) {
-            runs.emplace_back(Path(cairo_copy_path(tracing.get())), ColorOf(run, caption.Fill));
-            cairo_new_path(tracing.get());
+        TraceRuns(layout, zoom, [&](const PangoItem& run) {
+            CairoContext& tracing =
+                traced.emplace_back(cairo_create(cairo_get_target(cairo)), ColorOf(run, caption.Fill)).first;
+            cairo_set_matrix(tracing.get(), &matrix);
+            return tracing.get();
         });
     }
+    using Path = std::unique_ptr<cairo_path_t, ReleaseWith<cairo_path_destroy>>;
+    std::vector<std::pair<Path, Color>> runs;
+    for (const auto& [tracing, color] : traced) runs.emplace_back(Path(cairo_copy_path(tracing.get())), color);
     if (caption.OutlineWidth > 0) {
         SetSource(cairo, caption.OutlineColor);
         cairo_set_line_width(cairo, caption.OutlineWidth * 2);
