@@ -372,6 +372,7 @@ Box Renderer::Draw() {
         const int listed = DisplayList::AheadVersion();
         if (_state->DrawnAhead != listed && _state->Cached.DrawAhead(DisplayList::CaptureAhead(), box.Scale, until))
             _state->DrawnAhead = listed;
+        Typesetter::WarmUp(until);
         return {};
     }
 

@@ -1,7 +1,9 @@
 #include "engine/desktop/Typesetter.h"
 
 #include <cmath>
+#include <deque>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
@@ -226,6 +228,43 @@ void TraceRuns(PangoLayout* layout, float zoom, ContextFor contextFor) {
     } while (pango_layout_iter_next_run(place.get()));
 }
 
+// A font as Cairo keeps its letters' outlines: one for each size in pixels, which is the window's scale times the zoom.
+struct FontAtSize {
+    Font Face;
+    double Scale = 1;
+    float Zoom = 1;
+
+    auto operator<=>(const FontAtSize&) const = default;
+};
+
+// The fonts at the sizes that texts have been drawn at, and those of them whose common letters are still to be made.
+// A screen's first frame brings many new texts, mostly in fonts and sizes seen before, and the letters of a font at a
+// size that were made ahead cost little then. Kept under the font lock.
+struct Warming {
+    std::set<FontAtSize> Seen;
+    std::deque<FontAtSize> Due;
+};
+
+Warming& Warmed() {
+    static Warming warming;
+    return warming;
+}
+
+// Texts of the theme's own sizes are the ones that come again, while those that shrink to fit take sizes of their own;
+// so only the former's fonts and sizes are warmed, and no more of them than Cairo keeps well. The icon font's glyphs
+// come from names, and a Chinese text's from a font that Pango falls back on, so only the other fonts are warmed.
+void NoteSize(const TextBlock& block, const cairo_matrix_t& matrix, float zoom) {
+    constexpr std::size_t MostWarmed = 64;
+    static const Font iconFont = Theme::GetFont("icons");
+    const bool plainScale =
+        matrix.xx > 0 && std::isfinite(matrix.xx) && matrix.yy == matrix.xx && matrix.xy == 0 && matrix.yx == 0;
+    if (!plainScale || block.Face == iconFont || block.Scale != 1 || block.Size != std::round(block.Size) ||
+        Warmed().Seen.size() >= MostWarmed)
+        return;
+    const FontAtSize font{block.Face, matrix.xx, zoom};
+    if (Warmed().Seen.insert(font).second) Warmed().Due.push_back(font);
+}
+
 }  // namespace
 
 void LoadFonts() {
@@ -266,6 +305,7 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
                         block.Face.Drop * block.Size * block.Scale - FromPango(extent.y) * zoom);
         cairo_matrix_t matrix;
         cairo_get_matrix(cairo, &matrix);
+        NoteSize(block, matrix, zoom);
         TraceRuns(layout, zoom, [&](const PangoItem& run) {
             CairoContext& tracing =
                 traced.emplace_back(cairo_create(cairo_get_target(cairo)), ColorOf(run, caption.Fill)).first;
@@ -289,6 +329,34 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
         cairo_append_path(cairo, path.get());
         SetSource(cairo, color);
         cairo_fill(cairo);
+    }
+}
+
+void WarmUp(std::chrono::steady_clock::time_point until) {
+    static const TextBlock letters{
+        .Content =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;!?'\"()[]{}<>/\\|-_+=*&%$#@^~`·…’",
+        .Rich = false};
+    const std::scoped_lock hold(FontLock());
+    auto& due = Warmed().Due;
+    while (!due.empty() && std::chrono::steady_clock::now() < until) {
+        const FontAtSize font = due.front();
+        due.pop_front();
+        // Traced as a text in it would be, for Cairo to make the same font and keep the outlines. Cairo leaves out
+        // the letters that lie more than ten times their size off the pixels, so the line is traced a stretch at a
+        // time.
+        TextBlock block = letters;
+        block.Face = font.Face;
+        const TextLayout layout = LayOut(block);
+        const double size = LayoutSize * font.Zoom * font.Scale;
+        const double width = FromPango(ExtentOf(layout.get()).width) * font.Zoom * font.Scale;
+        const CairoSurface target(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+        for (double left = 0; left < width; left += 8 * size) {
+            const CairoContext tracing(cairo_create(target.get()));
+            cairo_translate(tracing.get(), -left, 0);
+            cairo_scale(tracing.get(), font.Scale, font.Scale);
+            TraceRuns(layout.get(), font.Zoom, [&](const PangoItem&) { return tracing.get(); });
+        }
     }
 }
 
