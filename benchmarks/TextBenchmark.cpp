@@ -69,11 +69,17 @@ std::vector<Shown> DialogTexts(int dialog) {
     return texts;
 }
 
-// The first frame of a dialog at 1440 x 2560: every text is new, so it is laid out to fit, then drawn.
+// At 1440 x 2560.
+constexpr float Scale = 2;
+
+double MillisecondsEach(const benchmark::State& state, Stopwatch::duration spent) {
+    return std::chrono::duration<double, std::milli>(spent).count() / static_cast<double>(state.iterations());
+}
+
+// The first frame of a dialog: every text is new, so it is laid out to fit, then drawn.
 void DrawNewTexts(benchmark::State& state) {
     Typesetter::Install();
     Rasters rasters;
-    constexpr float Scale = 2;
     int dialog = 0;
     Stopwatch::duration measuring{};
     Stopwatch::duration drawing{};
@@ -86,13 +92,34 @@ void DrawNewTexts(benchmark::State& state) {
         measuring += measured - start;
         drawing += Stopwatch::now() - measured;
     }
-    const auto perDialog = [&](Stopwatch::duration spent) {
-        return std::chrono::duration<double, std::milli>(spent).count() / static_cast<double>(state.iterations());
-    };
     state.counters["texts"] = static_cast<double>(DialogTexts(0).size());
-    state.counters["measure_ms"] = perDialog(measuring);
-    state.counters["draw_ms"] = perDialog(drawing);
+    state.counters["measure_ms"] = MillisecondsEach(state, measuring);
+    state.counters["draw_ms"] = MillisecondsEach(state, drawing);
 }
 BENCHMARK(DrawNewTexts)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// The same dialogs as a screen's first frame draws them: measured, then drawn all at once by the drawing threads, which
+// take turns at the fonts.
+void DrawNewTextsAtOnce(benchmark::State& state) {
+    Typesetter::Install();
+    Rasters rasters;
+    Stopwatch::duration drawing{};
+    // Past the other benchmark's dialogs, so that every text is new.
+    for (int dialog = 1000; auto _ : state) {
+        std::vector<DrawItem> items;
+        const std::vector<Shown> texts = DialogTexts(++dialog);
+        for (const Shown& shown : texts) {
+            benchmark::DoNotOptimize(TextMeasurer::Current().Measure(shown.Caption.Block));
+            items.push_back({.What = shown.Caption, .Size = shown.Box});
+        }
+        std::vector<const DrawItem*> all;
+        for (const DrawItem& item : items) all.push_back(&item);
+        const auto start = Stopwatch::now();
+        rasters.DrawAll(all, Scale);
+        drawing += Stopwatch::now() - start;
+    }
+    state.counters["draw_ms"] = MillisecondsEach(state, drawing);
+}
+BENCHMARK(DrawNewTextsAtOnce)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/desktop/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -369,6 +370,8 @@ Box Renderer::Draw() {
         const int listed = DisplayList::AheadVersion();
         if (_state->DrawnAhead != listed && _state->Cached.DrawAhead(DisplayList::CaptureAhead(), box.Scale))
             _state->DrawnAhead = listed;
+        // Then the letters of the texts in use, for a slice of the frame.
+        Typesetter::WarmUp(std::chrono::steady_clock::now() + std::chrono::milliseconds(2));
         return {};
     }
 

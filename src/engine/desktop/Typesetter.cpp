@@ -1,7 +1,9 @@
 #include "engine/desktop/Typesetter.h"
 
 #include <cmath>
+#include <deque>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
@@ -200,14 +202,16 @@ Color ColorOf(const PangoItem& run, Color color) {
     return color;
 }
 
-// Makes each run's outline the current path in turn, with the layout `zoom` times larger. Cairo's own text drawing
-// moves every letter to a whole pixel, which spaces small text unevenly; here only the baseline is moved.
-template <class Paint>
-void TraceRuns(cairo_t* cairo, PangoLayout* layout, float zoom, Paint paint) {
+// Makes each run's outline the path of the context that `contextFor` gives for it, with the layout `zoom` times
+// larger. Cairo's own text drawing moves every letter to a whole pixel, which spaces small text unevenly; here only the
+// baseline is moved. The font is set only within a saved state, so that a context keeps no font once its run is traced.
+template <class ContextFor>
+void TraceRuns(PangoLayout* layout, float zoom, ContextFor contextFor) {
     const std::unique_ptr<PangoLayoutIter, ReleaseWith<pango_layout_iter_free>> place(pango_layout_get_iter(layout));
     do {
         const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place.get());
         if (!run) continue;
+        cairo_t* cairo = contextFor(*run->item);
         PangoRectangle extent;
         pango_layout_iter_get_run_extents(place.get(), nullptr, &extent);
         // A path is kept in pixels, so the scale may go before it is painted.
@@ -221,8 +225,44 @@ void TraceRuns(cairo_t* cairo, PangoLayout* layout, float zoom, Paint paint) {
         cairo_move_to(cairo, x, y);
         pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
         cairo_restore(cairo);
-        paint(*run->item);
     } while (pango_layout_iter_next_run(place.get()));
+}
+
+// A font as Cairo keeps its letters' outlines: one for each size in pixels, which is the window's scale times the zoom.
+struct FontAtSize {
+    Font Face;
+    double Scale = 1;
+    float Zoom = 1;
+
+    auto operator<=>(const FontAtSize&) const = default;
+};
+
+// The fonts at the sizes that texts have been drawn at, and those of them whose common letters are still to be made.
+// A screen's first frame brings many new texts, mostly in fonts and sizes seen before, and the letters of a font at a
+// size that were made ahead cost little then. Kept under the font lock.
+struct Warming {
+    std::set<FontAtSize> Seen;
+    std::deque<FontAtSize> Due;
+};
+
+Warming& Warmed() {
+    static Warming warming;
+    return warming;
+}
+
+// Texts of the theme's own sizes are the ones that come again, while those that shrink to fit take sizes of their own;
+// so only the former's fonts and sizes are warmed, and no more of them than Cairo keeps well. The icon font's glyphs
+// come from names, and a Chinese text's from a font that Pango falls back on, so only the other fonts are warmed.
+void NoteSize(const TextBlock& block, const cairo_matrix_t& matrix, float zoom) {
+    constexpr std::size_t MostWarmed = 64;
+    static const Font iconFont = Theme::GetFont("icons");
+    const bool plainScale =
+        matrix.xx > 0 && std::isfinite(matrix.xx) && matrix.yy == matrix.xx && matrix.xy == 0 && matrix.yx == 0;
+    if (!plainScale || block.Face == iconFont || block.Scale != 1 || block.Size != std::round(block.Size) ||
+        Warmed().Seen.size() >= MostWarmed)
+        return;
+    const FontAtSize font{block.Face, matrix.xx, zoom};
+    if (Warmed().Seen.insert(font).second) Warmed().Due.push_back(font);
 }
 
 }  // namespace
@@ -250,10 +290,10 @@ std::mutex& FontLock() {
 }
 
 void Draw(cairo_t* cairo, const figures::Caption& caption) {
-    // Each run's outline and colour, found under the lock and painted outside it. They are traced on a context that
-    // goes with the lock, as a context keeps the last font it was given.
-    using Path = std::unique_ptr<cairo_path_t, ReleaseWith<cairo_path_destroy>>;
-    std::vector<std::pair<Path, Color>> runs;
+    // Each run is traced under the lock on a context of its own, which holds no font afterwards, so that its outline
+    // is copied out and painted outside the lock. The contexts draw on the same pixels with the same matrix, and their
+    // outlines are copied as they would be from one.
+    std::vector<std::pair<CairoContext, Color>> traced;
     {
         const std::scoped_lock hold(FontLock());
         const TextBlock& block = caption.Block;
@@ -263,15 +303,19 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
         CheckIconName(block, FromPango(extent.width) * zoom);
         cairo_translate(cairo, -FromPango(extent.x) * zoom,
                         block.Face.Drop * block.Size * block.Scale - FromPango(extent.y) * zoom);
-        const CairoContext tracing(cairo_create(cairo_get_target(cairo)));
         cairo_matrix_t matrix;
         cairo_get_matrix(cairo, &matrix);
-        cairo_set_matrix(tracing.get(), &matrix);
-        TraceRuns(tracing.get(), layout, zoom, [&](const PangoItem& run) {
-            runs.emplace_back(Path(cairo_copy_path(tracing.get())), ColorOf(run, caption.Fill));
-            cairo_new_path(tracing.get());
+        NoteSize(block, matrix, zoom);
+        TraceRuns(layout, zoom, [&](const PangoItem& run) {
+            CairoContext& tracing =
+                traced.emplace_back(cairo_create(cairo_get_target(cairo)), ColorOf(run, caption.Fill)).first;
+            cairo_set_matrix(tracing.get(), &matrix);
+            return tracing.get();
         });
     }
+    using Path = std::unique_ptr<cairo_path_t, ReleaseWith<cairo_path_destroy>>;
+    std::vector<std::pair<Path, Color>> runs;
+    for (const auto& [tracing, color] : traced) runs.emplace_back(Path(cairo_copy_path(tracing.get())), color);
     if (caption.OutlineWidth > 0) {
         SetSource(cairo, caption.OutlineColor);
         cairo_set_line_width(cairo, caption.OutlineWidth * 2);
@@ -285,6 +329,34 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
         cairo_append_path(cairo, path.get());
         SetSource(cairo, color);
         cairo_fill(cairo);
+    }
+}
+
+void WarmUp(std::chrono::steady_clock::time_point until) {
+    static const TextBlock letters{
+        .Content =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;!?'\"()[]{}<>/\\|-_+=*&%$#@^~`·…’",
+        .Rich = false};
+    const std::scoped_lock hold(FontLock());
+    auto& due = Warmed().Due;
+    while (!due.empty() && std::chrono::steady_clock::now() < until) {
+        const FontAtSize font = due.front();
+        due.pop_front();
+        // Traced as a text in it would be, for Cairo to make the same font and keep the outlines. Cairo leaves out
+        // the letters that lie more than ten times their size off the pixels, so the line is traced a stretch at a
+        // time.
+        TextBlock block = letters;
+        block.Face = font.Face;
+        const TextLayout layout = LayOut(block);
+        const double size = LayoutSize * font.Zoom * font.Scale;
+        const double width = FromPango(ExtentOf(layout.get()).width) * font.Zoom * font.Scale;
+        const CairoSurface target(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+        for (double left = 0; left < width; left += 8 * size) {
+            const CairoContext tracing(cairo_create(target.get()));
+            cairo_translate(tracing.get(), -left, 0);
+            cairo_scale(tracing.get(), font.Scale, font.Scale);
+            TraceRuns(layout.get(), font.Zoom, [&](const PangoItem&) { return tracing.get(); });
+        }
     }
 }
 

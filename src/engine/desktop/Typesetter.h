@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <mutex>
 
 #include <cairo.h>
@@ -20,6 +21,10 @@ void Install();
 // widgets' texts waits for it: Pango's objects and Cairo's fonts serve one thread at a time, so the letters are found
 // under a lock and only painted outside it.
 void Draw(cairo_t* cairo, const figures::Caption& caption);
+
+// Makes ahead, until the time given, the outlines of the common letters of each font at each size that a text has been
+// drawn at, for later texts in them to be drawn sooner. On the thread that draws, in a frame with nothing to draw.
+void WarmUp(std::chrono::steady_clock::time_point until);
 
 // Held by whatever else lays out or draws letters while the threads of Draw may be at work, such as an SVG picture's.
 std::unique_lock<std::mutex> LockFonts();

@@ -13,6 +13,7 @@
 #include "engine/desktop/ItemDrawer.h"
 #include "engine/desktop/PicturePainter.h"
 #include "engine/desktop/Rasters.h"
+#include "engine/desktop/Typesetter.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/drawing/DisplayList.h"
 #include "gallery/Gallery.h"
@@ -549,6 +550,31 @@ TEST_F(RendererTest, WhatTheWorkersDrawIsAsIfDrawnHere) {
         const auto mine = pixels(here);
         EXPECT_GT(std::ranges::count_if(mine, [](std::uint32_t pixel) { return pixel != 0; }), 500);
         EXPECT_EQ(DifferingPixels(pixels(workers), mine), 0) << &item - items.data();
+    }
+}
+
+// The letters made ahead, in the fonts and at the sizes of the texts drawn, draw those texts and others as before.
+TEST_F(RendererTest, LettersMadeAheadChangeNoText) {
+    constexpr float Scale = 1.5f;
+    const std::vector<std::pair<figures::Caption, Vec2>> captions{
+        {{.Block = {.Content = "Welcome to <b>Stonebridge</b>, rookie!", .Size = 30}, .Fill = Color::White}, {600, 50}},
+        {{.Block = {.Content = "SIGNED 2024", .Face = Theme::GetFont("display"), .Size = 44},
+          .Fill = Color::White,
+          .OutlineWidth = 3,
+          .OutlineColor = *Color::Parse("#FFB627")},
+         {300, 60}},
+        {{.Block = {.Content = "Quick zephyrs blow, vexing daft Jim", .Size = 21, .WrapWidth = 200},
+          .Fill = *Color::Parse("#A6B1CA")},
+         {200, 60}},
+    };
+    Rasters before;
+    std::vector<std::vector<std::uint32_t>> drawn;
+    for (const auto& [caption, size] : captions) drawn.push_back(PixelsOf(before.Of(caption, size, {}, Scale)));
+    Typesetter::WarmUp(std::chrono::steady_clock::time_point::max());
+    Rasters after;
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const auto& [caption, size] = captions[i];
+        EXPECT_EQ(DifferingPixels(PixelsOf(after.Of(caption, size, {}, Scale)), drawn[i]), 0) << i;
     }
 }
 
