@@ -27,7 +27,7 @@ constexpr std::string_view Unknown =
     "dx dy rotate textLength lengthAdjust font font-variant font-stretch font-size-adjust font-feature-settings "
     "font-variation-settings font-kerning kerning letter-spacing word-spacing text-decoration writing-mode direction "
     "unicode-bidi baseline-shift dominant-baseline alignment-baseline glyph-orientation-horizontal "
-    "glyph-orientation-vertical text-orientation";
+    "glyph-orientation-vertical text-orientation marker marker-start marker-mid marker-end";
 
 // Whether the name is one of the words.
 bool IsOneOf(std::string_view name, std::string_view words) {
@@ -162,6 +162,9 @@ Letters LettersOf(pugi::xml_node text) {
 
 void CheckFollowed(pugi::xml_node text) {
     for (auto node = text; node.type() == pugi::node_element; node = node.parent()) {
+        // What is used elsewhere inherits from where it is used, not from its parents here.
+        if (std::string_view(node.name()) == "defs" || std::string_view(node.name()) == "symbol")
+            throw std::runtime_error(Describe(text) + " lies in a <" + node.name() + ">, which is not laid out here");
         for (const auto& name : Strings::Split(Unknown, ' ')) {
             if (OwnValue(node, name)) {
                 throw std::runtime_error(Describe(text) + " has a " + name + ", which is not laid out here");

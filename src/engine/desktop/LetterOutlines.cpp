@@ -1,5 +1,6 @@
 #include "engine/desktop/LetterOutlines.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include <fmt/format.h>
 #include <pango/pangocairo.h>
 
+#include "engine/Strings.h"
 #include "engine/desktop/CairoHandles.h"
 #include "engine/desktop/Typesetter.h"
 
@@ -85,6 +87,26 @@ std::string DataOf(const cairo_path_t& path) {
     return data;
 }
 
+// A font that is missing would be stood in for by another, whose outlines would then be kept in the sprite.
+void CheckFonts(PangoLayout* layout, const Letters& letters) {
+    const auto asked = Strings::SplitNonEmpty(letters.Family, ',');
+    const std::unique_ptr<PangoLayoutIter, ReleaseWith<pango_layout_iter_free>> runs(pango_layout_get_iter(layout));
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get());
+        if (!run) continue;
+        const std::unique_ptr<PangoFontDescription, ReleaseWith<pango_font_description_free>> font(
+            pango_font_describe(run->item->analysis.font));
+        const std::string found = pango_font_description_get_family(font.get());
+        const auto same = [&](const std::string& family) {
+            return g_ascii_strcasecmp(std::string(Strings::Trim(family)).c_str(), found.c_str()) == 0;
+        };
+        if (std::ranges::none_of(asked, same)) {
+            throw std::runtime_error(fmt::format("the font \"{}\" of \"{}\" is not installed: \"{}\" would stand in",
+                                                 letters.Family, letters.Content, found));
+        }
+    } while (pango_layout_iter_next_run(runs.get()));
+}
+
 }  // namespace
 
 std::string PathOf(const Letters& letters) {
@@ -96,6 +118,8 @@ std::string PathOf(const Letters& letters) {
     SetFont(layout.get(), letters);
     pango_layout_set_auto_dir(layout.get(), FALSE);
     pango_layout_set_text(layout.get(), letters.Content.data(), static_cast<int>(letters.Content.size()));
+
+    CheckFonts(layout.get(), letters);
 
     // librsvg traces the letters on a recording surface of its own, in the picture's units, and fills that path.
     const CairoSurface surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));

@@ -10,13 +10,13 @@
 
 #include "engine/desktop/CairoHandles.h"
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
 namespace engine {
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 namespace {
 
 // A place in the picture, in pixels with 32 bits of fraction, so that walking a row adds up no error that shows.
@@ -92,12 +92,14 @@ private:
     // working out says, for its rounding, since those outside the inner ones are checked one by one.
     Span SpanOf(int y, int left, int right) const {
         const auto [startX, startY] = PlaceOf(0, y);
-        // Where `start + step * x` lies within `low` and `high`, narrowing `first` and `end`.
+        // Where `start + step * x` lies within `low` and `high`, narrowing `first` and `end`. Nowhere leaves `end`
+        // before `first`, so that the range is empty however its end is taken; a picture a pixel wide has no inside.
         const auto within = [&](double start, double step, double low, double high, double& first, double& end) {
-            if (step == 0) {
-                if (start < low || start > high) end = first;
+            if (low > high || (step == 0 && (start < low || start > high))) {
+                end = first - 1;
                 return;
             }
+            if (step == 0) return;
             auto [from, to] = std::minmax((low - start) / step, (high - start) / step);
             first = std::max(first, from);
             end = std::min(end, to);

@@ -5,6 +5,8 @@
 #include <span>
 
 #include <librsvg/rsvg.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine/Numbers.h"
@@ -181,6 +183,7 @@ bool DrawRows(const Raster& raster, const PictureKey& key, RsvgHandle* svg, int 
 
 }  // namespace
 
+// The picture being drawn ahead stops after its band, and its future waits for that as it goes.
 Rasters::~Rasters() {
     if (_ahead) *_ahead->Stop = true;
 }
@@ -216,32 +219,38 @@ const Raster& Rasters::Of(const figures::Shape& shape, Vec2 pixels, Tone tone, f
 }
 
 bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale) {
+    std::vector<PictureKey> wanted;
     for (const DrawItem& item : items) {
         const auto* picture = std::get_if<figures::Picture>(&item.What);
         if (!picture) continue;
-        const PictureKey key = KeyOf(*picture, item.Size, item.Shading, scale);
-        if (_pictures.Has(key) || HasLetters(*std::get<SpriteRef>(key))) continue;
-        if (_ahead) {
-            if (_ahead->Drawn.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-            const bool same = _ahead->Key == key;
-            Pending drawn = TakeAhead();
+        PictureKey key = KeyOf(*picture, item.Size, item.Shading, scale);
+        if (!_pictures.Has(key) && !HasLetters(*std::get<SpriteRef>(key))) wanted.push_back(std::move(key));
+    }
+    if (_ahead) {
+        // A picture no longer wanted, such as one at a scale gone by, is given up after the band it is at.
+        const bool stillWanted = std::ranges::find(wanted, _ahead->Key) != wanted.end();
+        if (!stillWanted) *_ahead->Stop = true;
+        if (_ahead->Drawn.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        Pending drawn = TakeAhead();
+        if (stillWanted) {
+            DrawRest(drawn);
             Report(drawn);
             _pictures.Get(
                 drawn.Key, [&] { return std::move(drawn.Made); }, BytesOf);
-            if (same) continue;
+            std::erase(wanted, drawn.Key);
         }
-        // The fonts are found here, for the reader takes them on any thread.
-        Typesetter::LoadFonts();
-        auto stop = std::make_unique<std::atomic<bool>>(false);
-        auto drawn = std::async(std::launch::async, [key, &stop = *stop] {
-            Pending pending = Begin(key);
-            DrawRest(pending, &stop);
-            return pending;
-        });
-        _ahead = Ahead{key, std::move(stop), std::move(drawn)};
-        return false;
     }
-    return true;
+    if (wanted.empty()) return true;
+    auto stop = std::make_unique<std::atomic<bool>>(false);
+    auto drawn = std::async(std::launch::async, [key = wanted.front(), &stop = *stop] {
+        // Behind the frames, which the workers draw.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+        Pending pending = Begin(key);
+        DrawRest(pending, &stop);
+        return pending;
+    });
+    _ahead = Ahead{wanted.front(), std::move(stop), std::move(drawn)};
+    return false;
 }
 
 Rasters::Pending Rasters::TakeAhead() {
@@ -250,8 +259,7 @@ Rasters::Pending Rasters::TakeAhead() {
 }
 
 Rasters::Pending Rasters::Begin(const PictureKey& key) {
-    const auto& [source, tint, size, tone, scale] = key;
-    return {key, {CreatePixels(size * scale)}};
+    return {key, {CreatePixels(std::get<Vec2>(key) * std::get<float>(key))}};
 }
 
 bool Rasters::IsDrawn(const Pending& pending) {
@@ -260,6 +268,7 @@ bool Rasters::IsDrawn(const Pending& pending) {
 
 void Rasters::DrawRest(Pending& pending, const std::atomic<bool>* stop) {
     if (IsDrawn(pending)) return Finish(pending);
+    if (stop && *stop) return;
     const Sprite& source = *std::get<SpriteRef>(pending.Key);
     const auto svg = source.IsPng() ? nullptr : ReadSvg(source);
     const int height = cairo_image_surface_get_height(pending.Made.Pixels.get());

@@ -47,8 +47,9 @@ public:
                      const std::function<void(cairo_t*)>& draw);
 
     // Draws the pictures that these items will need, one after the other on a thread of their own, so that the frames
-    // go on meanwhile. A picture asked for while it is being drawn is waited for. A picture with letters is left to be
-    // drawn when it is needed, as its letters need the fonts. Returns whether all the others are drawn.
+    // go on meanwhile; one no longer among them is given up. A picture asked for while it is being drawn is taken over
+    // after the band it is at. A picture with letters is left to be drawn when it is needed, as its letters need the
+    // fonts. Returns whether all the others are drawn.
     bool DrawAhead(std::span<const DrawItem> items, float scale);
 
     // Draws the texts and pictures of these items that are not kept yet, all at once on the workers and this thread: a

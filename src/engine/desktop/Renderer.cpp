@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -365,11 +366,13 @@ Box Renderer::Draw() {
         if (!shown.IsEmpty()) pixels.push_back(WholePixelsAround({shown.Min * box.Scale, shown.Max * box.Scale}));
     }
     if (pixels.empty()) {
-        // A frame with nothing to draw has what is about to fade in prepared, and then the screens that may soon show.
-        if (!_state->Cached.DrawAhead(list.Faded(), box.Scale)) return {};
+        // A frame with nothing to draw has what is about to fade in prepared, and the screens that may soon show.
         const int listed = DisplayList::AheadVersion();
-        if (_state->DrawnAhead != listed && _state->Cached.DrawAhead(DisplayList::CaptureAhead(), box.Scale))
-            _state->DrawnAhead = listed;
+        const bool captures = _state->DrawnAhead != listed;
+        std::vector<DrawItem> wanted(list.Faded().begin(), list.Faded().end());
+        if (captures) std::ranges::move(DisplayList::CaptureAhead(), std::back_inserter(wanted));
+        if (!_state->Cached.DrawAhead(wanted, box.Scale)) return {};
+        if (captures) _state->DrawnAhead = listed;
         // Then the letters of the texts in use, for a slice of the frame.
         Typesetter::WarmUp(std::chrono::steady_clock::now() + std::chrono::milliseconds(2));
         return {};

@@ -259,7 +259,7 @@ TEST_F(RendererTest, AKeptGradientLooksAsAPlainFill) {
     }
 }
 
-// What is faded out is drawn ahead in frames with nothing to draw, and shows as if drawn when it shows: whether
+// What is faded out is drawn ahead, from frames with nothing to draw, and shows as if drawn when it shows: whether
 // finished, begun, or drawn again at a new brightness.
 TEST_F(RendererTest, WhatFadesInShowsAsIfDrawnThen) {
     // Large enough for the picture to take several bands.
@@ -488,10 +488,23 @@ TEST(PictureTest, DrawnAheadItIsAsIfDrawnAtOnce) {
     const auto differing = [&](Rasters& rasters) {
         return DifferingPixels(PixelsOf(rasters.Of(picture, Size, {}, Scale)), asked);
     };
-    {
+    // Asked for after a while, so that the thread has drawn none, some or all of the bands: the rest are drawn here.
+    for (const int milliseconds : {0, 2, 5, 9, 14, 30}) {
         Rasters rasters;
         EXPECT_FALSE(rasters.DrawAhead(fading, Scale));
-        EXPECT_EQ(differing(rasters), 0) << "asked for while it is drawn";
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        EXPECT_EQ(differing(rasters), 0) << "asked for while it is drawn, after " << milliseconds << " ms";
+    }
+    {
+        // Given up when no longer wanted, then wanted again; and left drawing when the rasters go.
+        Rasters rasters;
+        rasters.DrawAhead(fading, Scale);
+        int frames = 0;
+        while (!rasters.DrawAhead({}, Scale) && ++frames < 10'000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_FALSE(rasters.DrawAhead(fading, Scale));
+        EXPECT_EQ(differing(rasters), 0) << "given up and wanted again";
+        Rasters().DrawAhead(fading, Scale);
     }
     {
         Rasters rasters;
@@ -716,6 +729,49 @@ TEST(PictureTest, ARoundClipIsLeftToCairo) {
     cairo_matrix_t identity;
     cairo_matrix_init_identity(&identity);
     EXPECT_FALSE(PaintPicture(cairo.get(), picture.get(), identity, 1));
+}
+
+// A picture a pixel wide or high, all but upright, has no pixel whose filter lies wholly inside it: each is read with
+// its edges checked, and comes out as Cairo paints it. The picture's memory ends at its last pixel, so a read past it
+// is caught by the address sanitizer.
+TEST(PictureTest, APictureAPixelWideIsReadWithinItself) {
+    for (const auto& [width, height] : {std::pair{64, 1}, std::pair{1, 64}}) {
+        const CairoSurface picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        {
+            const CairoContext cairo(cairo_create(picture.get()));
+            cairo_set_source_rgba(cairo.get(), 0.9, 0.6, 0.1, 0.8);
+            cairo_paint(cairo.get());
+        }
+        cairo_surface_flush(picture.get());
+        for (const double turn : {0.001, -0.001}) {
+            const auto paint = [&](bool ours) {
+                CairoSurface target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 80, 80));
+                const CairoContext cairo(cairo_create(target.get()));
+                cairo_translate(cairo.get(), 8, 8);
+                cairo_rotate(cairo.get(), turn);
+                cairo_matrix_t identity;
+                cairo_matrix_init_identity(&identity);
+                if (ours) {
+                    EXPECT_TRUE(PaintPicture(cairo.get(), picture.get(), identity, 1));
+                } else {
+                    const CairoPattern pattern(cairo_pattern_create_for_surface(picture.get()));
+                    cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_BILINEAR);
+                    cairo_set_source(cairo.get(), pattern.get());
+                    cairo_paint(cairo.get());
+                }
+                cairo_surface_flush(target.get());
+                return target;
+            };
+            const CairoSurface ours = paint(true);
+            const CairoSurface cairos = paint(false);
+            const auto* a = cairo_image_surface_get_data(ours.get());
+            const auto* b = cairo_image_surface_get_data(cairos.get());
+            int worst = 0;
+            for (int at = 0; at < cairo_image_surface_get_stride(ours.get()) * 80; ++at)
+                worst = std::max(worst, std::abs(a[at] - b[at]));
+            EXPECT_LE(worst, 3) << width << "x" << height << " turned " << turn;
+        }
+    }
 }
 
 TEST_F(RendererTest, AMissingSpriteOrIconCountsAsAFailure) {

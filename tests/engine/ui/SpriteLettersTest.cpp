@@ -112,10 +112,17 @@ TEST(SpriteLettersTest, PathKeepsTheTextsAttributes) {
         << outlined;
     EXPECT_EQ(outlined.find("<text"), std::string::npos) << outlined;
     EXPECT_EQ(outlined.find("font-family"), std::string::npos) << outlined;
-    EXPECT_THROW(sprites::OutlineLetters(R"(<svg><text font-family="Inter">a<tspan>b</tspan></text></svg>)"),
-                 std::runtime_error);
-    EXPECT_THROW(sprites::OutlineLetters(R"(<svg><text font-family="Inter" letter-spacing="2">ab</text></svg>)"),
-                 std::runtime_error);
+    // What would be laid out otherwise than the picture means is refused: a tspan, spacing, a marker, a text that is
+    // used elsewhere, and a font that is not installed, for which another would stand in.
+    for (const char* refused : {
+             R"(<svg><text font-family="Inter">a<tspan>b</tspan></text></svg>)",
+             R"(<svg><text font-family="Inter" letter-spacing="2">ab</text></svg>)",
+             R"x(<svg><g marker-mid="url(#m)"><text font-family="Inter">ab</text></g></svg>)x",
+             R"(<svg><defs><text id="t" font-family="Inter">ab</text></defs></svg>)",
+             R"(<svg><text font-family="No Such Face">ab</text></svg>)",
+         }) {
+        EXPECT_THROW(sprites::OutlineLetters(refused), std::runtime_error) << refused;
+    }
 }
 
 }  // namespace

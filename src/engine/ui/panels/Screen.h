@@ -79,7 +79,7 @@ private:
     Setting<ScreenLayer> _layer{this, "layer", ScreenLayer::Popup};
     Setting<std::string> _inName{this, "transition"};
     Setting<std::string> _outName{this, "outTransition"};
-    // The ids of screens that this one may open soon, whose pictures are made in idle frames while it shows.
+    // The ids of screens that this one may open soon, whose pictures are drawn ahead while it shows.
     Setting<std::string> _prepares{this, "prepares"};
     // Lets taps through to the screens beneath, as tabs, the navigation bar and the toast always do.
     Setting<bool> _passesTaps{this, "passesTaps", false};
