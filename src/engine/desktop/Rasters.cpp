@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <thread>
 
 #include <librsvg/rsvg.h>
 #include <sys/resource.h>
@@ -73,6 +74,11 @@ GObjectPtr<RsvgHandle> ParseSvg(const Sprite& sprite) {
 GObjectPtr<RsvgHandle> ReadSvg(const Sprite& sprite) {
     Typesetter::LoadFonts();
     return ParseSvg(sprite);
+}
+
+// The thread gives way to the workers, which draw the frames.
+void RunBehindTheFrames() {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 }
 
 // The letters of an SVG picture are laid out by the SVG reader, with the fonts.
@@ -218,7 +224,7 @@ const Raster& Rasters::Of(const figures::Shape& shape, Vec2 pixels, Tone tone, f
     return _shapes.Get({shape, pixels, tone, scale}, make, BytesOf);
 }
 
-bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale) {
+bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until) {
     std::vector<PictureKey> wanted;
     for (const DrawItem& item : items) {
         const auto* picture = std::get_if<figures::Picture>(&item.What);
@@ -226,31 +232,32 @@ bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale) {
         PictureKey key = KeyOf(*picture, item.Size, item.Shading, scale);
         if (!_pictures.Has(key) && !HasLetters(*std::get<SpriteRef>(key))) wanted.push_back(std::move(key));
     }
-    if (_ahead) {
-        // A picture no longer wanted, such as one at a scale gone by, is given up after the band it is at.
-        const bool stillWanted = std::ranges::find(wanted, _ahead->Key) != wanted.end();
-        if (!stillWanted) *_ahead->Stop = true;
-        if (_ahead->Drawn.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        Pending drawn = TakeAhead();
-        if (stillWanted) {
-            DrawRest(drawn);
-            Report(drawn);
-            _pictures.Get(
-                drawn.Key, [&] { return std::move(drawn.Made); }, BytesOf);
-            std::erase(wanted, drawn.Key);
+    while (true) {
+        if (_ahead) {
+            // A picture no longer wanted, such as one at a scale gone by, is given up after the band it is at.
+            const bool stillWanted = std::ranges::find(wanted, _ahead->Key) != wanted.end();
+            if (!stillWanted) *_ahead->Stop = true;
+            if (_ahead->Drawn.wait_until(until) != std::future_status::ready) return false;
+            Pending drawn = TakeAhead();
+            if (stillWanted) {
+                DrawRest(drawn);
+                Report(drawn);
+                _pictures.Get(
+                    drawn.Key, [&] { return std::move(drawn.Made); }, BytesOf);
+                std::erase(wanted, drawn.Key);
+            }
         }
+        if (wanted.empty()) return true;
+        auto stop = std::make_unique<std::atomic<bool>>(false);
+        auto drawn = std::async(std::launch::async, [key = wanted.front(), &stop = *stop] {
+            RunBehindTheFrames();
+            Pending pending = Begin(key);
+            // A few threads, so that a large picture is done soon, and most of the cores left to the frames.
+            DrawRest(pending, &stop, static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 3u)));
+            return pending;
+        });
+        _ahead = Ahead{wanted.front(), std::move(stop), std::move(drawn)};
     }
-    if (wanted.empty()) return true;
-    auto stop = std::make_unique<std::atomic<bool>>(false);
-    auto drawn = std::async(std::launch::async, [key = wanted.front(), &stop = *stop] {
-        // Behind the frames, which the workers draw.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-        Pending pending = Begin(key);
-        DrawRest(pending, &stop);
-        return pending;
-    });
-    _ahead = Ahead{wanted.front(), std::move(stop), std::move(drawn)};
-    return false;
 }
 
 Rasters::Pending Rasters::TakeAhead() {
@@ -266,18 +273,38 @@ bool Rasters::IsDrawn(const Pending& pending) {
     return pending.Drawn == cairo_image_surface_get_height(pending.Made.Pixels.get());
 }
 
-void Rasters::DrawRest(Pending& pending, const std::atomic<bool>* stop) {
+void Rasters::DrawRest(Pending& pending, const std::atomic<bool>* stop, int threads) {
     if (IsDrawn(pending)) return Finish(pending);
-    if (stop && *stop) return;
     const Sprite& source = *std::get<SpriteRef>(pending.Key);
-    const auto svg = source.IsPng() ? nullptr : ReadSvg(source);
     const int height = cairo_image_surface_get_height(pending.Made.Pixels.get());
     const int rows = RowsInBand(source, cairo_image_surface_get_width(pending.Made.Pixels.get()), height);
-    while (pending.Drawn < height && !(stop && *stop)) {
-        const int bottom = std::min(pending.Drawn + rows, height);
-        pending.Failed |= !DrawRows(pending.Made, pending.Key, svg.get(), pending.Drawn, bottom);
-        pending.Drawn = bottom;
+    const int first = pending.Drawn;
+    const int bands = (height - first + rows - 1) / rows;
+    // Each thread takes the next band until none is left or it is told to stop, so that the bands taken are those
+    // from the top, and all are drawn when the threads are done.
+    std::atomic<int> next = 0;
+    std::atomic<bool> failed = false;
+    const auto draw = [&] {
+        GObjectPtr<RsvgHandle> svg;
+        while (!(stop && *stop)) {
+            const int band = next++;
+            if (band >= bands) break;
+            if (!svg && !source.IsPng()) svg = ReadSvg(source);
+            const int top = first + band * rows;
+            if (!DrawRows(pending.Made, pending.Key, svg.get(), top, std::min(top + rows, height))) failed = true;
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    for (int more = 1; more < std::min(threads, bands); ++more) {
+        helpers.push_back(std::async(std::launch::async, [&] {
+            RunBehindTheFrames();
+            draw();
+        }));
     }
+    draw();
+    for (auto& helper : helpers) helper.get();
+    pending.Failed |= failed;
+    pending.Drawn = std::min(first + std::min(next.load(), bands) * rows, height);
     if (IsDrawn(pending)) Finish(pending);
 }
 

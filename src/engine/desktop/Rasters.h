@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -46,11 +47,12 @@ public:
     const Raster& Of(const figures::Shape& shape, Vec2 pixels, Tone tone, float scale,
                      const std::function<void(cairo_t*)>& draw);
 
+    using TimePoint = std::chrono::steady_clock::time_point;
     // Draws the pictures that these items will need, one after the other on a thread of their own, so that the frames
-    // go on meanwhile; one no longer among them is given up. A picture asked for while it is being drawn is taken over
-    // after the band it is at. A picture with letters is left to be drawn when it is needed, as its letters need the
-    // fonts. Returns whether all the others are drawn.
-    bool DrawAhead(std::span<const DrawItem> items, float scale);
+    // go on meanwhile, and waits for them until `until` at the most; one no longer among them is given up. A picture
+    // asked for while it is being drawn is taken over after the band it is at. A picture with letters is left to be
+    // drawn when it is needed, as its letters need the fonts. Returns whether all the others are drawn.
+    bool DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until);
 
     // Draws the texts and pictures of these items that are not kept yet, all at once on the workers and this thread: a
     // picture in the bands that any other drawing of it takes, and one with letters on this thread.
@@ -69,9 +71,9 @@ private:
 
     static Pending Begin(const PictureKey& key);
     static bool IsDrawn(const Pending& pending);
-    // Draws the bands left, one after the other on this thread, unless `stop` is set between two. They are the bands
-    // that any other drawing of the picture takes.
-    static void DrawRest(Pending& pending, const std::atomic<bool>* stop = nullptr);
+    // Draws the bands left, on this thread and `threads` - 1 more behind the frames, unless `stop` is set: then each
+    // thread stops after the band it is at. They are the bands that any other drawing of the picture takes.
+    static void DrawRest(Pending& pending, const std::atomic<bool>* stop = nullptr, int threads = 1);
     // Once every band is drawn: the first logs a failure, on the drawing thread, and the second may run on any.
     static void Report(const Pending& pending);
     static void Finish(Pending& pending);

@@ -366,15 +366,16 @@ Box Renderer::Draw() {
         if (!shown.IsEmpty()) pixels.push_back(WholePixelsAround({shown.Min * box.Scale, shown.Max * box.Scale}));
     }
     if (pixels.empty()) {
-        // A frame with nothing to draw has what is about to fade in prepared, and the screens that may soon show.
+        // A frame with nothing to draw has what is about to fade in prepared, and the screens that may soon show; and
+        // spends a slice of its spare time waiting for them, or else making the letters of the texts in use.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
         const int listed = DisplayList::AheadVersion();
         const bool captures = _state->DrawnAhead != listed;
         std::vector<DrawItem> wanted(list.Faded().begin(), list.Faded().end());
         if (captures) std::ranges::move(DisplayList::CaptureAhead(), std::back_inserter(wanted));
-        if (!_state->Cached.DrawAhead(wanted, box.Scale)) return {};
+        if (!_state->Cached.DrawAhead(wanted, box.Scale, until)) return {};
         if (captures) _state->DrawnAhead = listed;
-        // Then the letters of the texts in use, for a slice of the frame.
-        Typesetter::WarmUp(std::chrono::steady_clock::now() + std::chrono::milliseconds(2));
+        Typesetter::WarmUp(until);
         return {};
     }
 

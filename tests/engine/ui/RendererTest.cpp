@@ -488,35 +488,41 @@ TEST(PictureTest, DrawnAheadItIsAsIfDrawnAtOnce) {
     const auto differing = [&](Rasters& rasters) {
         return DifferingPixels(PixelsOf(rasters.Of(picture, Size, {}, Scale)), asked);
     };
+    constexpr auto NoWait = Rasters::TimePoint::min();
+    {
+        Rasters rasters;
+        EXPECT_TRUE(rasters.DrawAhead(fading, Scale, Rasters::TimePoint::max()));
+        EXPECT_EQ(differing(rasters), 0) << "waited for";
+    }
     // Asked for after a while, so that the thread has drawn none, some or all of the bands: the rest are drawn here.
     for (const int milliseconds : {0, 2, 5, 9, 14, 30}) {
         Rasters rasters;
-        EXPECT_FALSE(rasters.DrawAhead(fading, Scale));
+        EXPECT_FALSE(rasters.DrawAhead(fading, Scale, NoWait));
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         EXPECT_EQ(differing(rasters), 0) << "asked for while it is drawn, after " << milliseconds << " ms";
     }
     {
         // Given up when no longer wanted, then wanted again; and left drawing when the rasters go.
         Rasters rasters;
-        rasters.DrawAhead(fading, Scale);
+        rasters.DrawAhead(fading, Scale, NoWait);
         int frames = 0;
-        while (!rasters.DrawAhead({}, Scale) && ++frames < 10'000)
+        while (!rasters.DrawAhead({}, Scale, NoWait) && ++frames < 10'000)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_FALSE(rasters.DrawAhead(fading, Scale));
+        EXPECT_FALSE(rasters.DrawAhead(fading, Scale, NoWait));
         EXPECT_EQ(differing(rasters), 0) << "given up and wanted again";
-        Rasters().DrawAhead(fading, Scale);
+        Rasters().DrawAhead(fading, Scale, NoWait);
     }
     {
         Rasters rasters;
         int frames = 0;
-        while (!rasters.DrawAhead(fading, Scale) && ++frames < 10'000)
+        while (!rasters.DrawAhead(fading, Scale, NoWait) && ++frames < 10'000)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_TRUE(rasters.DrawAhead(fading, Scale));
+        EXPECT_TRUE(rasters.DrawAhead(fading, Scale, NoWait));
         EXPECT_EQ(differing(rasters), 0) << "asked for once done";
     }
     {
         Rasters rasters;
-        rasters.DrawAhead(fading, Scale);
+        rasters.DrawAhead(fading, Scale, NoWait);
         const DrawItem* item = fading.data();
         rasters.DrawAll(std::span(&item, 1), Scale);
         EXPECT_EQ(differing(rasters), 0) << "drawn with others";
