@@ -232,6 +232,7 @@ bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint 
         PictureKey key = KeyOf(*picture, item.Size, item.Shading, scale);
         if (!_pictures.Has(key) && !HasLetters(*std::get<SpriteRef>(key))) wanted.push_back(std::move(key));
     }
+    std::optional<Pending> begun;
     while (true) {
         if (_ahead) {
             // A picture no longer wanted, such as one at a scale gone by, is given up after the band it is at.
@@ -239,7 +240,12 @@ bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint 
             if (!stillWanted) *_ahead->Stop = true;
             if (_ahead->Drawn.wait_until(until) != std::future_status::ready) return false;
             Pending drawn = TakeAhead();
-            if (stillWanted) {
+            if (stillWanted && !IsDrawn(drawn)) {
+                // Given up and then wanted again: the job goes on from where it stopped.
+                std::erase(wanted, drawn.Key);
+                wanted.insert(wanted.begin(), drawn.Key);
+                begun = std::move(drawn);
+            } else if (stillWanted) {
                 DrawRest(drawn);
                 Report(drawn);
                 _pictures.Get(
@@ -249,12 +255,13 @@ bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint 
         }
         if (wanted.empty()) return true;
         auto stop = std::make_unique<std::atomic<bool>>(false);
-        auto drawn = std::async(std::launch::async, [key = wanted.front(), &stop = *stop] {
+        Pending pending = begun ? *std::exchange(begun, {}) : Pending{wanted.front()};
+        auto drawn = std::async(std::launch::async, [pending = std::move(pending), &stop = *stop]() mutable {
             RunBehindTheFrames();
-            Pending pending = Begin(key);
+            if (!pending.Made.Pixels) pending = Begin(pending.Key);
             // A few threads, so that a large picture is done soon, and most of the cores left to the frames.
             DrawRest(pending, &stop, static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 3u)));
-            return pending;
+            return std::move(pending);
         });
         _ahead = Ahead{wanted.front(), std::move(stop), std::move(drawn)};
     }
@@ -280,8 +287,8 @@ void Rasters::DrawRest(Pending& pending, const std::atomic<bool>* stop, int thre
     const int rows = RowsInBand(source, cairo_image_surface_get_width(pending.Made.Pixels.get()), height);
     const int first = pending.Drawn;
     const int bands = (height - first + rows - 1) / rows;
-    // Each thread takes the next band until none is left or it is told to stop, so that the bands taken are those
-    // from the top, and all are drawn when the threads are done.
+    // Each thread takes the next band until none is left or it is told to stop, so that the bands taken run from the
+    // top without a gap, and all of them are drawn when the threads are done.
     std::atomic<int> next = 0;
     std::atomic<bool> failed = false;
     const auto draw = [&] {

@@ -48,10 +48,10 @@ public:
                      const std::function<void(cairo_t*)>& draw);
 
     using TimePoint = std::chrono::steady_clock::time_point;
-    // Draws the pictures that these items will need, one after the other on a thread of their own, so that the frames
-    // go on meanwhile, and waits for them until `until` at the most; one no longer among them is given up. A picture
-    // asked for while it is being drawn is taken over after the band it is at. A picture with letters is left to be
-    // drawn when it is needed, as its letters need the fonts. Returns whether all the others are drawn.
+    // Draws the pictures that these items will need, one after the other, each on a few threads of their own, so that
+    // the frames go on meanwhile, and waits for them until `until` at the most; one no longer among them is given up. A
+    // picture asked for while it is being drawn is taken over after the band it is at. A picture with letters is left
+    // to be drawn when it is needed, as its letters need the fonts. Returns whether all the others are drawn.
     bool DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until);
 
     // Draws the texts and pictures of these items that are not kept yet, all at once on the workers and this thread: a

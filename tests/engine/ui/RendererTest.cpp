@@ -513,6 +513,14 @@ TEST(PictureTest, DrawnAheadItIsAsIfDrawnAtOnce) {
         Rasters().DrawAhead(fading, Scale, NoWait);
     }
     {
+        // Wanted again before it was given up: drawn on from where it stopped.
+        Rasters rasters;
+        rasters.DrawAhead(fading, Scale, NoWait);
+        rasters.DrawAhead({}, Scale, NoWait);
+        EXPECT_TRUE(rasters.DrawAhead(fading, Scale, Rasters::TimePoint::max()));
+        EXPECT_EQ(differing(rasters), 0) << "wanted again at once";
+    }
+    {
         Rasters rasters;
         int frames = 0;
         while (!rasters.DrawAhead(fading, Scale, NoWait) && ++frames < 10'000)
