@@ -232,7 +232,6 @@ bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint 
         PictureKey key = KeyOf(*picture, item.Size, item.Shading, scale);
         if (!_pictures.Has(key) && !HasLetters(*std::get<SpriteRef>(key))) wanted.push_back(std::move(key));
     }
-    std::optional<Pending> begun;
     while (true) {
         if (_ahead) {
             // A picture no longer wanted, such as one at a scale gone by, is given up after the band it is at.
@@ -241,12 +240,11 @@ bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint 
             if (_ahead->Drawn.wait_until(until) != std::future_status::ready) return false;
             Pending drawn = TakeAhead();
             if (stillWanted && !IsDrawn(drawn)) {
-                // Given up and then wanted again: the job goes on from where it stopped.
-                std::erase(wanted, drawn.Key);
-                wanted.insert(wanted.begin(), drawn.Key);
-                begun = std::move(drawn);
-            } else if (stillWanted) {
-                DrawRest(drawn);
+                // Given up and then wanted again: it goes on from where it stopped.
+                StartAhead(std::move(drawn));
+                continue;
+            }
+            if (stillWanted) {
                 Report(drawn);
                 _pictures.Get(
                     drawn.Key, [&] { return std::move(drawn.Made); }, BytesOf);
@@ -254,17 +252,21 @@ bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint 
             }
         }
         if (wanted.empty()) return true;
-        auto stop = std::make_unique<std::atomic<bool>>(false);
-        Pending pending = begun ? *std::exchange(begun, {}) : Pending{wanted.front()};
-        auto drawn = std::async(std::launch::async, [pending = std::move(pending), &stop = *stop]() mutable {
-            RunBehindTheFrames();
-            if (!pending.Made.Pixels) pending = Begin(pending.Key);
-            // A few threads, so that a large picture is done soon, and most of the cores left to the frames.
-            DrawRest(pending, &stop, static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 3u)));
-            return std::move(pending);
-        });
-        _ahead = Ahead{wanted.front(), std::move(stop), std::move(drawn)};
+        StartAhead({wanted.front()});
     }
+}
+
+void Rasters::StartAhead(Pending pending) {
+    auto stop = std::make_unique<std::atomic<bool>>(false);
+    PictureKey key = pending.Key;
+    auto drawn = std::async(std::launch::async, [pending = std::move(pending), &stop = *stop]() mutable {
+        RunBehindTheFrames();
+        if (!pending.Made.Pixels) pending = Begin(pending.Key);
+        // A few threads, so that a large picture is done soon, and most of the cores left to the frames.
+        DrawRest(pending, &stop, static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 3u)));
+        return std::move(pending);
+    });
+    _ahead = Ahead{std::move(key), std::move(stop), std::move(drawn)};
 }
 
 Rasters::Pending Rasters::TakeAhead() {

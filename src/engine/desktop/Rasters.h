@@ -78,6 +78,8 @@ private:
     static void Report(const Pending& pending);
     static void Finish(Pending& pending);
 
+    // Draws the rest of the picture behind the frames, beginning it there when nothing of it is made yet.
+    void StartAhead(Pending pending);
     // Has the picture being drawn ahead stop after the band it is at, and gives it as it is then.
     Pending TakeAhead();
 
