@@ -157,10 +157,22 @@ Cache<TextBlock, TextLayout>& Layouts() {
     return layouts;
 }
 
+// What a block's layout depends on. The layout is made at one size, so that of a text without a width to wrap in or
+// sizes of its own is the same at every size and scale: a number shown at several sizes, or a text shrinking to fit
+// its line, is laid out once.
+TextBlock LayoutKeyOf(const TextBlock& block) {
+    if (block.WrapWidth > 0 || (block.Rich && block.Content.find("<size") != std::string::npos)) return block;
+    TextBlock key = block;
+    key.Size = LayoutSize;
+    key.Scale = 1;
+    return key;
+}
+
 // The layout lasts until the next call.
 PangoLayout* LaidOut(const TextBlock& block) {
-    const auto layOut = [&] { return LayOut(block); };
-    return Layouts().Get(block, layOut, [](const TextLayout&) { return 1; }).get();
+    const TextBlock key = LayoutKeyOf(block);
+    const auto layOut = [&] { return LayOut(key); };
+    return Layouts().Get(key, layOut, [](const TextLayout&) { return 1; }).get();
 }
 
 // Remembers its answers, since fitting a text asks the same questions again and again.

@@ -435,6 +435,11 @@ TEST_F(RendererTest, ATextOfAnySizeIsItsShapeScaled) {
         EXPECT_EQ(cut.Lines, 2);
         EXPECT_TRUE(cut.Ellipsized);
     }
+    // One layout serves a line at every size, except where a part of it has a size of its own.
+    const auto sized = [](float size) {
+        return TextMeasurer::Current().Measure({.Content = "<size=30>Cedar</size>", .Size = size}).Size.X;
+    };
+    EXPECT_NEAR(sized(Size), sized(2 * Size), 0.5f);
 }
 
 // Pango's font map is made by whichever text comes first, and must find fontconfig ready: here a picture's, with no
