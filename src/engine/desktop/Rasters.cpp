@@ -251,9 +251,22 @@ bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint 
                 std::erase(wanted, drawn.Key);
             }
         }
-        if (wanted.empty()) return true;
+        if (wanted.empty()) return DrawCaptionsAhead(items, scale, until);
         StartAhead({wanted.front()});
     }
+}
+
+bool Rasters::DrawCaptionsAhead(std::span<const DrawItem> items, float scale, TimePoint until) {
+    for (const DrawItem& item : items) {
+        const auto* caption = std::get_if<figures::Caption>(&item.What);
+        if (!caption) continue;
+        const CaptionKey key = KeyOf(*caption, item.Shading, scale);
+        if (_captions.Has(key)) continue;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        _captions.Get(
+            key, [&] { return DrawCaption(key, item.Size); }, BytesOf);
+    }
+    return true;
 }
 
 void Rasters::StartAhead(Pending pending) {

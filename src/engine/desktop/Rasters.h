@@ -51,7 +51,8 @@ public:
     // Draws the pictures that these items will need, one after the other, each on a few threads of their own, so that
     // the frames go on meanwhile, and waits for them until `until` at the most; one no longer among them is given up. A
     // picture asked for while it is being drawn is taken over after the band it is at. A picture with letters is left
-    // to be drawn when it is needed, as its letters need the fonts. Returns whether all the others are drawn.
+    // to be drawn when it is needed, as its letters need the fonts. Once the pictures are done, their texts are drawn
+    // on this thread while there is time. Returns whether all but the pictures with letters are drawn.
     bool DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until);
 
     // Draws the texts and pictures of these items that are not kept yet, all at once on the workers and this thread: a
@@ -68,6 +69,9 @@ private:
         bool Failed = false;
         bool Finished = false;
     };
+
+    // One after the other, until `until`. Returns whether all are drawn.
+    bool DrawCaptionsAhead(std::span<const DrawItem> items, float scale, TimePoint until);
 
     static Pending Begin(const PictureKey& key);
     static bool IsDrawn(const Pending& pending);

@@ -610,6 +610,22 @@ TEST_F(RendererTest, LettersMadeAheadChangeNoText) {
     }
 }
 
+// The texts to come are drawn ahead while there is time, and kept as if drawn when they are asked for.
+TEST_F(RendererTest, TextsDrawnAheadAreAsIfDrawnWhenAskedFor) {
+    constexpr float Scale = 1.5f;
+    constexpr Vec2 Size{600, 50};
+    const figures::Caption caption{.Block = {.Content = "Welcome to <b>Stonebridge</b>, rookie!", .Size = 30},
+                                   .Fill = Color::White};
+    const std::vector<DrawItem> coming{{.What = caption, .Size = Size}};
+    Rasters rasters;
+    EXPECT_FALSE(rasters.DrawAhead(coming, Scale, Rasters::TimePoint::min())) << "no time";
+    EXPECT_TRUE(rasters.DrawAhead(coming, Scale, Rasters::TimePoint::max()));
+    EXPECT_TRUE(rasters.DrawAhead(coming, Scale, Rasters::TimePoint::min())) << "kept";
+    EXPECT_EQ(DifferingPixels(PixelsOf(rasters.Of(caption, Size, {}, Scale)),
+                              PixelsOf(Rasters().Of(caption, Size, {}, Scale))),
+              0);
+}
+
 // A turned picture is drawn within the circle that its pixels reach, which for a square goes out to its corners.
 TEST(PictureTest, ATurnedPictureShowsWhole) {
     const auto sprite = Sprite::FromBytes("square", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
