@@ -6,6 +6,7 @@
 #include "faults/Disk.h"
 #include "faults/FaultTest.h"
 #include "game/career/GameTime.h"
+#include "game/save/RecordLogic.h"
 #include "game/save/SaveQueue.h"
 #include "game/save/format/GeneratedResolver.h"
 #include "game/save/records/Record.h"
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::int64_t SavedDate(const fs::path& career) {
+    RecordLogic::AwaitWrites();
     return SaveSerializer::Deserialize<Record>(Files::Read(career).value()).value().Time.value().NowTime;
 }
 

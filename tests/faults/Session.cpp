@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/Strings.h"
 #include "game/career/GameTime.h"
+#include "game/save/RecordLogic.h"
 #include "play/Playthrough.h"
 #include "play/Script.h"
 #include "play/Subprocess.h"
@@ -117,6 +118,7 @@ fs::path CareerFileIn(const fs::path& data, int recordId) {
 }
 
 std::string Fingerprint(const fs::path& file) {
+    RecordLogic::AwaitWrites();
     const auto bytes = Files::Read(file);
     return bytes ? Strings::ToHex(Crypto::Sha1(*bytes)) : "missing";
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "game/career/GameTime.h"
@@ -35,10 +37,26 @@ protected:
                ("Save" + std::to_string(RecordManager::Instance().RecordId) + ".json");
     }
 
+    // The file as the disk holds it, once the save writer has written what was asked for.
+    static std::optional<std::string> Stored(const std::filesystem::path& file) {
+        RecordLogic::AwaitWrites();
+        return engine::Files::Read(file);
+    }
+
+    // Runs frames for that long, each of which leaves the save writer time to write, as one of a real clock does.
+    static void RunForAwaitingWrites(double seconds) {
+        engine::FrameLoop::RunUntil(
+            [] {
+                RecordLogic::AwaitWrites();
+                return false;
+            },
+            seconds);
+    }
+
     // Writes the career now and gives the bytes of its file.
     std::string SavedBytes() const {
         RecordManager::Instance().SaveRecordImpl();
-        return engine::Files::Read(CareerFile()).value();
+        return Stored(CareerFile()).value();
     }
 
     // Plays as the sensible player would. Throws when the career ends first.

@@ -64,7 +64,8 @@ public:
 
     // Queues the object to be written at the end of the frame. It must outlive the request.
     void AddAutoSaveObject(ISaveObject& object);
-    // Writes all that is queued now, except a career in mid-advance, whose file would hold half a round.
+    // Writes all that is queued now, and returns once it is on the disk; except a career in mid-advance, whose file
+    // would hold half a round.
     void FlushSaves();
     void DropQueuedSaves();
     void UploadRecordQuickly();

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/Files.h"
 #include "engine/Log.h"
 
 using namespace engine;
@@ -27,7 +26,7 @@ void GameSave::InitFile() {
 }
 
 void GameSave::DeleteFile(const std::string& name) const {
-    std::filesystem::remove(dirPath / name);
+    RecordLogic::DeleteFile(dirPath / name);
 }
 
 void GameSave::CreateDirectory(const std::filesystem::path& path) {
@@ -46,13 +45,13 @@ void GameSave::WriteEnciphered(const std::string& path, const std::string& text)
 std::optional<std::string> GameSave::ReadEnciphered(const std::string& path) const {
     Log::Info("GetEncrptedData-------------------1 path ： " + path);
     Log::Info("user path 2: " + (externalDirPath / path).string());
-    if (const auto bytes = Files::Read(externalDirPath / path)) return RecordLogic::Decipher(*bytes);
+    if (const auto bytes = RecordLogic::ReadFile(externalDirPath / path)) return RecordLogic::Decipher(*bytes);
     // Most installations have no such file, so this is not counted as a failure.
     Log::Error("Catch Exception: there is no file " + path);
     return std::nullopt;
 }
 
 std::string GameSave::ReadPlain(const std::string& path) const {
-    if (auto text = Files::Read(dirPath / path)) return *text;
+    if (auto text = RecordLogic::ReadFile(dirPath / path)) return *text;
     throw std::runtime_error("There is no file " + path);
 }

@@ -14,6 +14,7 @@
 template <class T>
 std::optional<T> ReadOrSetAside(const std::string& dir, const std::string& file, bool isJsonBefore) {
     const auto path = RecordLogic::MakeFileDir(dir, file);
+    RecordLogic::AwaitWrites();
     if (!std::filesystem::exists(path) || std::filesystem::is_empty(path)) return std::nullopt;
 
     std::string reason = "it holds no record";

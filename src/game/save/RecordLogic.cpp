@@ -8,6 +8,7 @@
 #include "engine/Preferences.h"
 #include "framework/client/settings/Settings.h"
 #include "framework/core/crypto/DesEncryptor.h"
+#include "game/save/SaveWriter.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -42,6 +43,7 @@ std::string RecordLogic::GetTag(const std::string& dir, const std::string& file)
 }
 
 bool RecordLogic::IsFileExists(const std::string& dir, const std::string& file) {
+    AwaitWrites();
     return fs::is_regular_file(MakeFileDir(dir, file));
 }
 
@@ -50,18 +52,32 @@ void RecordLogic::CreateDirectory(const fs::path& path) {
 }
 
 void RecordLogic::CreateFile(const fs::path& path) {
-    if (!fs::exists(path)) Files::Write(path, "");
+    AwaitWrites();
+    if (!fs::exists(path)) WriteFile(path, "");
 }
 
 void RecordLogic::DeleteFile(const std::string& dir, const std::string& file) {
-    fs::remove(MakeFileDir(dir, file));
+    DeleteFile(MakeFileDir(dir, file));
+}
+
+void RecordLogic::DeleteFile(const fs::path& path) {
+    AwaitWrites();
+    Writer().Forget(path);
+    fs::remove(path);
 }
 
 void RecordLogic::WriteFile(const fs::path& path, std::string_view bytes) {
-    Files::Write(path, bytes);
+    Writer().Write(path, std::string(bytes));
+}
+
+std::optional<std::string> RecordLogic::ReadFile(const fs::path& path) {
+    AwaitWrites();
+    if (auto held = Writer().Held(path)) return held;
+    return Files::Read(path);
 }
 
 std::optional<std::vector<std::string>> RecordLogic::ListDir(const std::string& dir) {
+    AwaitWrites();
     if (!fs::is_directory(MakeDir(dir))) return std::nullopt;
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(MakeDir(dir))) {
@@ -72,16 +88,21 @@ std::optional<std::vector<std::string>> RecordLogic::ListDir(const std::string& 
 }
 
 int RecordLogic::_GetFileCount(const fs::path& folder) {
+    AwaitWrites();
     const auto isFile = [](const fs::directory_entry& entry) { return entry.is_regular_file(); };
     return static_cast<int>(std::count_if(fs::recursive_directory_iterator(folder), {}, isFile));
 }
 
 void RecordLogic::DeleteDir(const std::string& dir) {
+    AwaitWrites();
+    Writer().Forget(MakeDir(dir));
     fs::remove_all(MakeDir(dir));
 }
 
 void RecordLogic::ClearAllStorage() {
     const fs::path root = BaseDir();
+    AwaitWrites();
+    Writer().Forget(root);
     if (fs::is_symlink(root)) {
         fs::remove(root);
         Files::CreateFolder(root);
@@ -89,6 +110,15 @@ void RecordLogic::ClearAllStorage() {
     if (!fs::is_directory(root)) return;
     const std::vector<fs::path> entries(fs::directory_iterator(root), {});
     for (const fs::path& entry : entries) fs::remove_all(entry);
+}
+
+SaveWriter& RecordLogic::Writer() {
+    static SaveWriter writer;
+    return writer;
+}
+
+void RecordLogic::AwaitWrites() {
+    Writer().Wait();
 }
 
 std::string RecordLogic::EncryOpenId(const std::string& openId) {
@@ -106,7 +136,7 @@ std::string RecordLogic::Decipher(const std::string& bytes) {
 }
 
 std::optional<std::string> RecordLogic::Read(const std::string& dir, const std::string& file) {
-    return Files::Read(MakeFileDir(dir, file));
+    return ReadFile(MakeFileDir(dir, file));
 }
 
 bool RecordLogic::IsMarked(const std::string& dir, const std::string& file) {
@@ -114,6 +144,8 @@ bool RecordLogic::IsMarked(const std::string& dir, const std::string& file) {
 }
 
 void RecordLogic::WriteMessagePack(const std::string& dir, const std::string& file, const std::string& bytes) {
-    WriteFile(MakeFileDir(dir, file), bytes);
-    if (!IsMarked(dir, file)) Preferences::SetInt(GetTag(dir, file), 1);
+    // Marked only once written, so that a failed write never leaves older JSON marked as MessagePack.
+    Writer().Write(MakeFileDir(dir, file), bytes, [dir, file] {
+        if (!IsMarked(dir, file)) Preferences::SetInt(GetTag(dir, file), 1);
+    });
 }

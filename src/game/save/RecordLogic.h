@@ -9,8 +9,11 @@
 
 #include "game/save/format/GeneratedResolver.h"
 
+class SaveWriter;
+
 // The files under the save root. A file is named by a folder (empty for the root) and a name without its ending.
 // It holds MessagePack, although it ends in ".json": older builds wrote JSON, plain or enciphered, which still reads.
+// Writes are made by the save writer, behind the frames; every other operation here waits for them first.
 class RecordLogic {
 public:
     static std::filesystem::path MakeDir(const std::string& dir);
@@ -24,7 +27,8 @@ public:
     static std::optional<T> GetData(const std::string& dir, const std::string& file, bool useMessagePack,
                                     bool isJsonBefore);
 
-    // Replaces the file durably. Throws when that fails, leaving the old file whole.
+    // Asks for the file to be replaced durably. A write that fails leaves the old file whole, and is retried by the
+    // save queue, which tells of the failure.
     template <class T>
     static void SaveData(const std::string& dir, const std::string& file, const T& data, bool useMessagePack = true,
                          [[maybe_unused]] bool upload = true) {
@@ -39,7 +43,10 @@ public:
     static void CreateDirectory(const std::filesystem::path& path);
     static void CreateFile(const std::filesystem::path& path);
     static void DeleteFile(const std::string& dir, const std::string& file);
+    static void DeleteFile(const std::filesystem::path& path);
     static void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+    // Nothing when there is no such file. Throws when it cannot be read.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
     // The names of the save files in the folder, sorted; nothing when there is no such folder.
     static std::optional<std::vector<std::string>> ListDir(const std::string& dir);
     static int _GetFileCount(const std::filesystem::path& folder);
@@ -47,6 +54,11 @@ public:
     // These two remove a symbolic link itself, never what it points to.
     static void DeleteDir(const std::string& dir);
     static void ClearAllStorage();
+
+    // The one writer of the save files, and its wait: when this returns, the files hold all that was asked for
+    // before, but for the writes that failed.
+    static SaveWriter& Writer();
+    static void AwaitWrites();
 
     // Keeps only the letters and digits.
     static std::string EncryOpenId(const std::string& openId);

@@ -58,6 +58,7 @@ std::set<int> FindStoredCareers() {
 }
 
 std::filesystem::file_time_type LastWritten(int recordId) {
+    RecordLogic::AwaitWrites();
     std::error_code missing;  // gives the earliest time there is
     return std::filesystem::last_write_time(RecordLogic::MakeFileDir(RecordManager::PlayerDir, CareerFile(recordId)),
                                             missing);

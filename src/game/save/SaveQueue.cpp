@@ -6,6 +6,8 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "game/save/RecordLogic.h"
+#include "game/save/SaveWriter.h"
 
 void SaveQueue::Add(ISaveObject& object) {
     if (object.IsDirty) return;
@@ -24,11 +26,19 @@ void SaveQueue::Clear() {
 }
 
 void SaveQueue::Update(const ISaveObject* held) {
-    Write(held, engine::Clock::RealTime());
+    const double now = engine::Clock::RealTime();
+    TakeWriteFailures();
+    if (_writesRetryAt <= now) RecordLogic::Writer().Retry();
+    Write(held, now);
 }
 
 void SaveQueue::Flush(const ISaveObject* held) {
+    TakeWriteFailures();
+    RecordLogic::Writer().Retry();
     Write(held, std::numeric_limits<double>::infinity());
+    RecordLogic::AwaitWrites();
+    TakeWriteFailures();
+    if (_entries.empty() && !RecordLogic::Writer().HasFailures()) _failing = false;
 }
 
 void SaveQueue::Write(const ISaveObject* held, double dueBy) {
@@ -40,9 +50,22 @@ void SaveQueue::Write(const ISaveObject* held, double dueBy) {
             object.IsDirty = false;
         } else {
             _entries[index].RetryAt = engine::Clock::RealTime() + RetrySeconds;
-            if (!std::exchange(_failing, true)) Failing();
+            Fail();
         }
     }
     std::erase_if(_entries, [](const Entry& entry) { return !entry.Object->IsDirty; });
-    if (_entries.empty()) _failing = false;
+    if (_entries.empty() && !RecordLogic::Writer().HasFailures()) _failing = false;
+}
+
+// Each failed attempt is logged as a failed Save is, and the writes are tried again when an object would be.
+void SaveQueue::TakeWriteFailures() {
+    const auto errors = RecordLogic::Writer().TakeFailures();
+    for (const auto& error : errors) engine::Log::Guard([&] { std::rethrow_exception(error); });
+    if (errors.empty()) return;
+    _writesRetryAt = engine::Clock::RealTime() + RetrySeconds;
+    Fail();
+}
+
+void SaveQueue::Fail() {
+    if (!std::exchange(_failing, true)) Failing();
 }

@@ -7,6 +7,8 @@
 
 // The objects that wait to be written. However often one is added in a frame, it is written once.
 // One that fails stays dirty and is tried again later; it does not keep the others from being written.
+// An object's Save packs its bytes in the frame and leaves the disk to the save writer, whose failed writes are
+// retried and told of here as well, on the frame's thread.
 class SaveQueue {
 public:
     static constexpr double RetrySeconds = 5;
@@ -21,7 +23,7 @@ public:
 
     // Writes what is due. `held`, if any, keeps waiting.
     void Update(const ISaveObject* held = nullptr);
-    // The same, without waiting for the time of a retry.
+    // The same, without waiting for the time of a retry; returns when the writer has written all it can.
     void Flush(const ISaveObject* held = nullptr);
 
 private:
@@ -31,7 +33,10 @@ private:
     };
 
     void Write(const ISaveObject* held, double dueBy);
+    void TakeWriteFailures();
+    void Fail();
 
     std::vector<Entry> _entries;
+    double _writesRetryAt = 0;
     bool _failing = false;
 };

@@ -87,6 +87,8 @@ TEST_F(AchievementsTest, AFailedWriteDoesNotBreakOffTheRoundAndIsMadeGood) {
     const auto obstacle = PathOf("Achievement") += ".tmp";
     std::filesystem::create_directory(obstacle);
     Manager().Check(AchievementId::Money, 987.6);
+    RecordLogic::AwaitWrites();
+    engine::FrameLoop::RunFrames(1);
     EXPECT_EQ(TakeFailures(), 1);
     std::filesystem::remove(obstacle);
     ReloadGlobalSaves();

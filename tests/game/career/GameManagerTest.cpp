@@ -25,7 +25,9 @@ using TutorialEnums::TutorialId;
 namespace {
 
 struct GameManagerTest : SlotsTest {
-    static Record OnDisk() { return RecordLogic::GetData<Record>("Player", "Save1", true, false).value(); }
+    static Record OnDisk() {
+        return SaveSerializer::Deserialize<Record>(Stored(PathOf("Player/Save1")).value()).value();
+    }
 
     static void Earn(double money) {
         User::Instance().SetMoney(money);
@@ -57,24 +59,26 @@ TEST_F(GameManagerTest, QuittingWritesWhatIsQueued) {
 TEST_F(GameManagerTest, AFailedCareerWriteIsToldOnceAndRepeated) {
     Game.RegisterCareer();
     FrameLoop::RunFrames(2);
+    RecordLogic::AwaitWrites();
     const fs::path obstacle = PathOf("Player/Save1") += ".tmp";
     fs::create_directory(obstacle);
     Earn(77);
     Slots().UnlockByVideo();
-    FrameLoop::RunFor(12);
+    RunForAwaitingWrites(12);
     EXPECT_EQ(TakeFailures(), 3);
     EXPECT_EQ(Opened("SecondaryConfirmationUI"), 1);
     EXPECT_EQ(OnDisk().User->money, 0);
     EXPECT_EQ(RecordLogic::GetData<SaveConfig>("", "SaveConfig", true, false).value().unlocked, 1);
 
     fs::remove(obstacle);
-    FrameLoop::RunFor(6);
+    RunForAwaitingWrites(6);
     EXPECT_EQ(OnDisk().User->money, 77);
 }
 
 TEST_F(GameManagerTest, ACareerClosedWhileWritesFailIsKeptUntilTheyWorkAgain) {
     Game.RegisterCareer();
     FrameLoop::RunFrames(2);
+    RecordLogic::AwaitWrites();
     const fs::path obstacle = PathOf("Player/Save1") += ".tmp";
     fs::create_directory(obstacle);
     Earn(77);
@@ -96,11 +100,11 @@ TEST_F(GameManagerTest, ACareerClosedWhileWritesFailIsKeptUntilTheyWorkAgain) {
 
 TEST_F(GameManagerTest, ALogoutInMidRoundWaitsForTheAdvance) {
     StartAdvance();
-    const auto before = Files::Read(PathOf("Player/Save1"));
+    const auto before = Stored(PathOf("Player/Save1"));
     Flow().Logout();
     EXPECT_TRUE(User::Instance().Model);
     while (TimeManager::Instance().IsAdvancing()) {
-        EXPECT_EQ(Files::Read(PathOf("Player/Save1")), before);
+        EXPECT_EQ(Stored(PathOf("Player/Save1")), before);
         FrameLoop::RunFrames(1);
     }
     FrameLoop::RunFrames(1);
@@ -111,9 +115,9 @@ TEST_F(GameManagerTest, ALogoutInMidRoundWaitsForTheAdvance) {
 
 TEST_F(GameManagerTest, QuittingInMidRoundKeepsThePreviousFile) {
     StartAdvance();
-    const auto before = Files::Read(PathOf("Player/Save1"));
+    const auto before = Stored(PathOf("Player/Save1"));
     Scene::Shutdown();
-    EXPECT_EQ(Files::Read(PathOf("Player/Save1")), before);
+    EXPECT_EQ(Stored(PathOf("Player/Save1")), before);
 }
 
 TEST_F(GameManagerTest, ACareerLeftBeforeItsFirstClubGetsItOnEntering) {
@@ -190,6 +194,7 @@ TEST_F(GameManagerTest, TheDiamondsSurviveTheLossOfThePreferencesOrOfTheSettings
 
     for (const fs::path& file :
          {DataFolder() / "preferences.json", PathOf("SaveConfig"), DataFolder() / "preferences.json"}) {
+        RecordLogic::AwaitWrites();
         Files::Write(file, "garbled");
         Preferences::Reload();
         EXPECT_EQ(balanceAtNextLaunch(), balance) << file;

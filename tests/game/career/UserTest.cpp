@@ -147,7 +147,7 @@ TEST_F(UserTest, TheInstantCureIsChargedAndSaved) {
     ASSERT_TRUE(engine::FrameLoop::RunUntil([] { return Me().InjuredType() == InjuryType::NORMAL; }));
     EXPECT_EQ(Diamonds(), before - 4);
     engine::FrameLoop::RunFrames(2);
-    const std::string written = engine::Files::Read(CareerFile()).value();
+    const std::string written = Stored(CareerFile()).value();
     EXPECT_EQ(written, SavedBytes());
 }
 

@@ -116,7 +116,7 @@ TEST_F(TrainingTest, ASpeedUpThatFinishesTheCourseIsSaved) {
     SpeedUpWith(GameConst::SKILL_SPEED_UP_TICK);
     EXPECT_EQ(TotalExp(), CourseExp());
     engine::FrameLoop::RunFrames(2);
-    const std::string written = engine::Files::Read(CareerFile()).value();
+    const std::string written = Stored(CareerFile()).value();
     EXPECT_EQ(written, SavedBytes());
 }
 

@@ -78,7 +78,7 @@ TEST_F(TimeManagerTest, HalfARoundIsNeitherSavedNorLoggedOut) {
     GameManager::Instance().FlushSaves();
     FrameLoop::RunFrame();
     ASSERT_TRUE(Calendar.IsAdvancing());
-    EXPECT_TRUE(engine::Files::Read(CareerFile()) == before);
+    EXPECT_TRUE(Stored(CareerFile()) == before);
 
     FrameLoop::RunFor(1);
     EXPECT_FALSE(User::Instance().Model);

@@ -3,6 +3,7 @@
 #include "engine/Files.h"
 #include "engine/Preferences.h"
 #include "game/save/GameSave.h"
+#include "game/save/SaveWriter.h"
 #include "game/save/records/AccountSaveData.h"
 #include "game/save/records/SaveConfig.h"
 #include "support/EngineTest.h"
@@ -15,6 +16,11 @@ namespace {
 struct RecordLogicTest : EngineTest {
     static std::optional<SaveConfig> Read() { return RecordLogic::GetData<SaveConfig>("", "SaveConfig", true, true); }
     static void Write(int unlocked) { RecordLogic::SaveData("", "SaveConfig", SaveConfig{.unlocked = unlocked}); }
+    // The file as the disk holds it, once the save writer has written what was asked for.
+    static std::optional<std::string> Stored(const fs::path& file) {
+        RecordLogic::AwaitWrites();
+        return Files::Read(file);
+    }
 
     const fs::path root = DataFolder() / "GameSave";
     const fs::path file = root / "SaveConfig.json";
@@ -32,7 +38,7 @@ TEST_F(RecordLogicTest, LegacyJsonReadsUntilTheFileIsWrittenAgain) {
     }
 
     Write(6);
-    EXPECT_EQ(Files::Read(file).value().substr(0, 6), std::string("\xdc\x00\x31\x04\xc2\x06", 6));
+    EXPECT_EQ(Stored(file).value().substr(0, 6), std::string("\xdc\x00\x31\x04\xc2\x06", 6));
     EXPECT_EQ(Preferences::GetInt("_M__SaveConfig_"), 1);
     Files::Write(file, json);
     EXPECT_THROW(Read(), SaveFormatError);
@@ -50,14 +56,17 @@ TEST_F(RecordLogicTest, JsonModeReadsItsOwnFilesAndConvertsPlainOnes) {
     EXPECT_EQ(RecordLogic::GetData<SaveConfig>("", "SaveConfig", false, false).value().unlocked, 2);
     Files::Write(file, R"({"unlocked":5})");
     RecordLogic::GetData<SaveConfig>("", "SaveConfig", false, false);
-    EXPECT_EQ(SaveSerializer::Deserialize<SaveConfig>(Files::Read(file).value()).value().unlocked, 5);
+    EXPECT_EQ(SaveSerializer::Deserialize<SaveConfig>(Stored(file).value()).value().unlocked, 5);
 }
 
 TEST_F(RecordLogicTest, AFailedWriteLeavesTheOldFileWhole) {
     Write(1);
+    RecordLogic::AwaitWrites();
     fs::create_directory(root / "SaveConfig.json.tmp");
-    EXPECT_THROW(Write(2), fs::filesystem_error);
-    EXPECT_EQ(Read().value().unlocked, 1);
+    Write(2);
+    RecordLogic::AwaitWrites();
+    EXPECT_EQ(RecordLogic::Writer().TakeFailures().size(), 1u);
+    EXPECT_EQ(SaveSerializer::Deserialize<SaveConfig>(Files::Read(file).value()).value().unlocked, 1);
 }
 
 TEST_F(RecordLogicTest, ListsOnlySaveFiles) {
@@ -93,7 +102,7 @@ TEST_F(RecordLogicTest, TheAccountFileIsEncipheredAndNeverThrows) {
 
     files.SaveEncryptedData("Account.json", AccountSaveData{"a rather long account id", 70});
     files.SaveEncryptedData("Account.json", AccountSaveData{std::nullopt, 7});
-    EXPECT_EQ(RecordLogic::Decipher(Files::Read(root / "Account.json").value()), R"({"accountId":null,"diamond":7})");
+    EXPECT_EQ(RecordLogic::Decipher(Stored(root / "Account.json").value()), R"({"accountId":null,"diamond":7})");
     EXPECT_EQ(files.GetEncrptedData<AccountSaveData>("Account.json").value().diamond, 7);
 
     Files::Write(root / "Account.json", "garbage");

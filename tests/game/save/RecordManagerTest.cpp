@@ -49,12 +49,13 @@ TEST_F(RecordManagerTest, IdsOfDeletedCareersAreNotReused) {
 TEST_F(RecordManagerTest, DamagedSettingsAreSetAsideAndRebuiltFromTheCareers) {
     for (const int id : {1, 2, 5, 10}) Store("Player", id);
     Store("", 7);
+    RecordLogic::AwaitWrites();
     fs::last_write_time(PathOf("Player/Save2"), fs::file_time_type::clock::now() + std::chrono::hours(1));
     Flow().FlushSaves();
     Files::Write(PathOf("SaveConfig"), "\xdc damaged");
 
     ReloadGlobalSaves();
-    EXPECT_EQ(Files::Read(PathOf("SaveConfig") += ".damaged"), "\xdc damaged");
+    EXPECT_EQ(Stored(PathOf("SaveConfig") += ".damaged"), "\xdc damaged");
     EXPECT_EQ(Slots().GetRecords(), (Ids{1, 2, 5, 7, 10}));
     EXPECT_EQ(Slots().GetLastPlayerId(), 2);
     EXPECT_EQ(Slots().GetUnlockedCount(), 2);
@@ -107,8 +108,8 @@ TEST_F(RecordManagerTest, ASingleMissingSummaryIsRebuilt) {
 TEST_F(RecordManagerTest, DamagedAchievementsAreSetAside) {
     Files::Write(PathOf("Achievement"), "\x92\x81");
     ReloadGlobalSaves();
-    EXPECT_EQ(Files::Read(PathOf("Achievement") += ".damaged"), "\x92\x81");
-    EXPECT_EQ(Files::Read(PathOf("Achievement")), "\x92\x80\x80");
+    EXPECT_EQ(Stored(PathOf("Achievement") += ".damaged"), "\x92\x81");
+    EXPECT_EQ(Stored(PathOf("Achievement")), "\x92\x80\x80");
 }
 
 TEST_F(RecordManagerTest, OlderSettingsAreMigrated) {
@@ -150,7 +151,7 @@ TEST_F(RecordManagerTest, ACareerComesBackAsItWasSavedAlsoFromALegacyFile) {
     TutorialManager::Instance().Save(TutorialEnums::TutorialId::NextBtn);
     User::Instance().SetMoney(5e9);
     Flow().Logout();
-    const std::string saved = Files::Read(PathOf("Player/Save1")).value();
+    const std::string saved = Stored(PathOf("Player/Save1")).value();
     EXPECT_EQ(Slots().GetPlayerMiniSaveData(1)->Money, std::numeric_limits<int>::max());
 
     RecordLogic::SaveData("", "Save1", SaveSerializer::Deserialize<Record>(saved).value(), false);
@@ -159,16 +160,16 @@ TEST_F(RecordManagerTest, ACareerComesBackAsItWasSavedAlsoFromALegacyFile) {
     EXPECT_EQ(User::Instance().Money(), 5e9);
     EXPECT_TRUE(TutorialManager::Instance().IsTutored(TutorialEnums::TutorialId::NextBtn));
     EXPECT_TRUE(fs::exists(PathOf("Save1")));
-    EXPECT_EQ(Files::Read(PathOf("Player/Save1")), saved);
+    EXPECT_EQ(Stored(PathOf("Player/Save1")), saved);
 
     Slots().SaveRecordImpl();
-    EXPECT_EQ(Files::Read(PathOf("Player/Save1")), saved);
+    EXPECT_EQ(Stored(PathOf("Player/Save1")), saved);
 }
 
 TEST_F(RecordManagerTest, ADamagedCareerFailsItsLoginAndStaysUntouched) {
     Game.RegisterCareer();
     Flow().Logout();
-    const std::string whole = Files::Read(PathOf("Player/Save1")).value();
+    const std::string whole = Stored(PathOf("Player/Save1")).value();
     const auto changed = [&](auto change) {
         Record career = SaveSerializer::Deserialize<Record>(whole).value();
         change(career);
@@ -189,7 +190,7 @@ TEST_F(RecordManagerTest, ADamagedCareerFailsItsLoginAndStaysUntouched) {
         Slots().SaveRecord();
         FrameLoop::RunFrames(2);
         Flow().Logout();
-        EXPECT_EQ(Files::Read(PathOf("Player/Save1")), damaged);
+        EXPECT_EQ(Stored(PathOf("Player/Save1")), damaged);
     }
     EXPECT_THROW(Game.OpenCareer(2), NetworkException);
     Flow().Logout();
@@ -200,14 +201,14 @@ TEST_F(RecordManagerTest, ADamagedCareerFailsItsLoginAndStaysUntouched) {
 
 TEST_F(RecordManagerTest, NothingIsWrittenWithoutAnOpenCareer) {
     Slots().SaveRecordImpl();
-    EXPECT_FALSE(fs::exists(PathOf("Player/Save0")));
+    EXPECT_FALSE(Stored(PathOf("Player/Save0")));
 
     Game.RegisterCareer();
     Flow().Logout();
-    const auto saved = Files::Read(PathOf("Player/Save1"));
+    const auto saved = Stored(PathOf("Player/Save1"));
     Slots().SaveRecord();
     FrameLoop::RunFrames(2);
-    EXPECT_EQ(Files::Read(PathOf("Player/Save1")), saved);
+    EXPECT_EQ(Stored(PathOf("Player/Save1")), saved);
 }
 
 TEST_F(RecordManagerTest, DeletedStorageIsNotWrittenAgainByWhatWasQueued) {
@@ -231,7 +232,7 @@ TEST_F(RecordManagerTest, ACoachKeepsTheTutorialInAFileOfItsOwn) {
     EXPECT_FALSE(FrameLoop::Await(tutorial.LoadData()));
     tutorial.Save(TutorialEnums::TutorialId::GameStart);
     FrameLoop::RunFrames(1);
-    EXPECT_EQ(Files::Read(PathOf("200000001/Tutorial")), "\x91\x81\x02\xc3");
+    EXPECT_EQ(Stored(PathOf("200000001/Tutorial")), "\x91\x81\x02\xc3");
 
     tutorial.Clear();
     EXPECT_TRUE(FrameLoop::Await(tutorial.LoadData()));

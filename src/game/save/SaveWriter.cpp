@@ -1,0 +1,117 @@
+#include "game/save/SaveWriter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    const auto [end, _] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return end == folder.end();
+}
+
+}  // namespace
+
+SaveWriter::SaveWriter() : _thread([this] { Run(); }) {}
+
+SaveWriter::~SaveWriter() {
+    {
+        const std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+}
+
+void SaveWriter::Write(fs::path path, std::string bytes, std::function<void()> whenWritten) {
+    {
+        const std::lock_guard lock(_mutex);
+        const auto samePath = [&](const Job& job) { return job.Path == path; };
+        std::erase_if(_queue, samePath);
+        std::erase_if(_failed, samePath);
+        _queue.push_back({std::move(path), std::move(bytes), std::move(whenWritten)});
+    }
+    _changed.notify_all();
+}
+
+void SaveWriter::Wait() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _queue.empty() && !_writing; });
+    RunWritten(lock);
+}
+
+std::vector<std::exception_ptr> SaveWriter::TakeFailures() {
+    std::unique_lock lock(_mutex);
+    auto errors = std::exchange(_errors, {});
+    RunWritten(lock);
+    return errors;
+}
+
+bool SaveWriter::HasFailures() {
+    const std::lock_guard lock(_mutex);
+    return !_failing.empty();
+}
+
+void SaveWriter::Retry() {
+    {
+        const std::lock_guard lock(_mutex);
+        if (_failed.empty()) return;
+        std::move(_failed.begin(), _failed.end(), std::back_inserter(_queue));
+        _failed.clear();
+    }
+    _changed.notify_all();
+}
+
+std::optional<std::string> SaveWriter::Held(const fs::path& path) {
+    const std::lock_guard lock(_mutex);
+    const auto job = std::find_if(_failed.begin(), _failed.end(), [&](const Job& job) { return job.Path == path; });
+    return job == _failed.end() ? std::nullopt : std::optional(job->Bytes);
+}
+
+void SaveWriter::Forget(const fs::path& path) {
+    const std::lock_guard lock(_mutex);
+    std::erase_if(_failed, [&](const Job& job) { return IsWithin(job.Path, path); });
+    std::erase_if(_failing, [&](const fs::path& failing) { return IsWithin(failing, path); });
+}
+
+void SaveWriter::Run() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _changed.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        if (_queue.empty()) return;
+        Job job = std::move(_queue.front());
+        _queue.pop_front();
+        _writing = true;
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+            engine::Files::Write(job.Path, job.Bytes);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        _writing = false;
+        if (!error) {
+            _failing.erase(job.Path);
+            if (job.WhenWritten) _written.push_back(std::move(job.WhenWritten));
+        } else {
+            _failing.insert(job.Path);
+            _errors.push_back(error);
+            // A newer write to the path, asked for meanwhile, replaces the one that failed.
+            const auto samePath = [&](const Job& next) { return next.Path == job.Path; };
+            if (std::none_of(_queue.begin(), _queue.end(), samePath)) _failed.push_back(std::move(job));
+        }
+        _changed.notify_all();
+    }
+}
+
+void SaveWriter::RunWritten(std::unique_lock<std::mutex>& lock) {
+    auto written = std::exchange(_written, {});
+    lock.unlock();
+    for (const auto& callback : written) callback();
+    lock.lock();
+}

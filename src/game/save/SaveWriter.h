@@ -1,0 +1,70 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Writes the save files durably on a thread of its own, so that no frame waits for the disk.
+//
+// The order: files reach the disk in the order in which they were last asked for. A newer write to a path that is
+// still queued replaces the older one and joins the end of the queue. Every other operation of the save layer on
+// these files first waits until nothing is queued or being written, so it comes after all the writes asked for before
+// it, as though the frame had written them itself.
+//
+// A write that fails keeps its bytes until Retry puts it back in the queue, or a newer write to its path replaces it.
+// Until then a read of the path is given those bytes, which the disk would hold had it taken them.
+class SaveWriter {
+public:
+    SaveWriter();
+    // Writes what is queued, then stops.
+    ~SaveWriter();
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+
+    // `whenWritten`, if any, runs on a thread that calls Wait or TakeFailures, once the file has been written.
+    void Write(std::filesystem::path path, std::string bytes, std::function<void()> whenWritten = {});
+    // Returns when nothing is queued or being written. Writes that failed are not waited for.
+    void Wait();
+
+    // What went wrong since the last call, one error a failed attempt.
+    std::vector<std::exception_ptr> TakeFailures();
+    // Whether a path's last write failed, although its bytes may be queued again.
+    bool HasFailures();
+    // Queues again the writes that failed.
+    void Retry();
+
+    // The bytes of a failed write to the path.
+    std::optional<std::string> Held(const std::filesystem::path& path);
+    // Gives up the failed writes to the path, or to files under it when it is a folder.
+    void Forget(const std::filesystem::path& path);
+
+private:
+    struct Job {
+        std::filesystem::path Path;
+        std::string Bytes;
+        std::function<void()> WhenWritten;
+    };
+
+    void Run();
+    // Runs the callbacks of the finished writes. Called with the lock held, which it gives up while they run.
+    void RunWritten(std::unique_lock<std::mutex>& lock);
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Job> _queue;
+    std::vector<Job> _failed;
+    std::set<std::filesystem::path> _failing;
+    std::vector<std::exception_ptr> _errors;  // not yet taken
+    std::vector<std::function<void()>> _written;
+    bool _writing = false;
+    bool _stopping = false;
+    std::thread _thread;  // last, so that it starts when the rest is ready
+};
