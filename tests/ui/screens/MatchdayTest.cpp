@@ -118,6 +118,17 @@ TEST_F(MatchdayTest, TheBoxScoreShowsTheGameAndCountsInASupplement) {
     Play("tap medicineUpgradeBtn\nexpect ShopUI");
 }
 
+TEST_F(MatchdayTest, TheDebugPanelShowsBothClubsOfTheGameOnDisplay) {
+    PlayGame();
+    const auto battle = User::Instance().BattleManager->CurBattle;
+    Part<Button>("BattleDetailUI", "testBtn").GetObject().SetActive(true);
+    Tap("testBtn");
+    EXPECT_THAT(TextAt("homeInfoText"), testing::StartsWith(battle->HomeClub->Name() + " Atk = "));
+    EXPECT_THAT(TextAt("awayInfoText"), testing::StartsWith(battle->AwayClub->Name() + " Atk = "));
+    Tap("testBtn");
+    EXPECT_EQ(TextAt("homeInfoText"), "");
+}
+
 TEST_F(MatchdayTest, ABenchedPlayerIsToldWhyAndGoesStraightToTheResults) {
     // A newcomer starts his first games whatever his state.
     EnterCareer("advances 14, before PropertyUI");

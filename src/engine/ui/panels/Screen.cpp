@@ -117,13 +117,13 @@ void Screen::DrawAhead(bool listed) {
     const auto frame = GetObject().GetComponentInParent<ScreenFrame>();
     if (!frame) return;
     for (const auto& id : Strings::SplitNonEmpty(*_prepares, ' ')) {
-        // A screen that cannot be made only goes unprepared here.
-        Log::Guard([&] {
-            if (!listed) {
-                if (const auto screen = frame->Find(id)) DisplayList::StopDrawingAhead(screen->GetRect());
-            } else if (const auto screen = frame->Register(id)) {
-                DisplayList::DrawAhead(screen->GetRect());
-            }
+        if (!listed) {
+            if (const auto screen = frame->Find(id)) DisplayList::StopDrawingAhead(screen->GetRect());
+            continue;
+        }
+        // Made later, as this frame has a screen to show already.
+        frame->RegisterLater(id, [self = Handle(this)](Screen& screen) {
+            if (self && self->IsVisible()) DisplayList::DrawAhead(screen.GetRect());
         });
     }
 }

@@ -28,6 +28,8 @@ public:
     bool IsWindow() const { return Layer() >= ScreenLayer::Window; }
     // From its showing until its hiding begins.
     bool IsVisible() const { return _state == State::Opening || _state == State::Open; }
+    // In its opening or closing transition.
+    bool IsMoving() const { return _state == State::Opening || _state == State::Closing; }
 
     // Without a record it keeps the last one. A record of the wrong type is logged, and nothing is shown.
     void Show(const ScreenPropertiesPtr& properties = nullptr);

@@ -1,7 +1,10 @@
 #include "engine/ui/panels/ScreenFrame.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/ui/templates/Template.h"
 
 namespace engine {
@@ -10,6 +13,9 @@ namespace {
 // In the order of ScreenLayer; the toast shares the last with the windows.
 constexpr std::array LayerNames{"TabLayer",          "NavigationLayer", "PanelLayer", "TutorialLayer",
                                 "ConfirmationLayer", "SpinnerLayer",    "WindowLayer"};
+
+// How long the screens must have stood still before a frame makes one ahead: a little longer than a transition.
+constexpr std::int64_t QuietFrames = 30;
 
 }  // namespace
 
@@ -24,6 +30,7 @@ SceneObject& ScreenFrame::ObjectOf(ScreenLayer layer) const {
 
 Ptr<Screen> ScreenFrame::Register(const std::string& id) {
     if (const auto known = Find(id)) return known;
+    _changedAt = Clock::FrameCount();
     SceneObject& object = Template::Load("Panels/" + id).InstantiateInactive(&ObjectOf(ScreenLayer::Popup));
     object.SetName(id);
     const auto screen = object.GetComponent<Screen>();
@@ -33,6 +40,32 @@ Ptr<Screen> ScreenFrame::Register(const std::string& id) {
         screen->HidingBegan.Add({this, [this, screen] { WindowHides(*screen); }});
     _screens[id] = screen;
     return screen;
+}
+
+void ScreenFrame::RegisterLater(const std::string& id, std::function<void(Screen&)> made) {
+    if (const auto known = Find(id)) {
+        made(*known);
+        return;
+    }
+    _later.push_back({id, std::move(made)});
+}
+
+void ScreenFrame::LateUpdate() {
+    if (_later.empty()) return;
+    // Late, so that a screen shown in this frame's updates keeps it from making another.
+    const auto moving = [](const auto& entry) { return entry.second && entry.second->IsMoving(); };
+    if (std::ranges::any_of(_screens, moving)) _changedAt = Clock::FrameCount();
+    if (Clock::FrameCount() - _changedAt < QuietFrames) return;
+    // One a frame is made; those made on demand meanwhile only have their turn.
+    for (bool made = false; !_later.empty();) {
+        if (!Find(_later.front().Id) && std::exchange(made, true)) return;
+        const Later later = std::move(_later.front());
+        _later.pop_front();
+        // A screen that cannot be made is only not made ahead.
+        Log::Guard([&] {
+            if (const auto screen = Register(later.Id)) later.Made(*screen);
+        });
+    }
 }
 
 Ptr<Screen> ScreenFrame::Find(const std::string& id) const {
@@ -53,6 +86,7 @@ std::vector<std::string> ScreenFrame::IdsOnDisplay() const {
 void ScreenFrame::Show(const std::string& id, const ScreenPropertiesPtr& properties) {
     const auto screen = Register(id);
     if (!screen) return;
+    _changedAt = Clock::FrameCount();
     screen->Show(properties);
     if (screen->Layer() == ScreenLayer::Window && screen->IsVisible()) CoverWindowsWith(*screen);
 }
@@ -60,11 +94,13 @@ void ScreenFrame::Show(const std::string& id, const ScreenPropertiesPtr& propert
 void ScreenFrame::Hide(const std::string& id) {
     const auto screen = Find(id);
     if (!screen) return;
+    _changedAt = Clock::FrameCount();
     std::erase(_coveredWindows, screen.Get());
     screen->Hide();
 }
 
 void ScreenFrame::HideAll() {
+    _changedAt = Clock::FrameCount();
     _coveredWindows.clear();
     for (const auto& screen : GetObject().GetComponentsInChildren<Screen>()) screen->Hide();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,9 @@ public:
     // Makes the screen without showing it. Null when its template's root is no screen; throws when there is no
     // template.
     Ptr<Screen> Register(const std::string& id);
+    // Makes the screen in a later frame in which no screen shows, hides or moves, and then gives it to `made`; at once
+    // when it is made already. Making one takes a few milliseconds, which a frame that shows a screen has not to spare.
+    void RegisterLater(const std::string& id, std::function<void(Screen&)> made);
     // Null for a screen that has not been made.
     Ptr<Screen> Find(const std::string& id) const;
     // In the order made.
@@ -28,13 +34,22 @@ public:
     void HideAll();
 
 private:
+    struct Later {
+        std::string Id;
+        std::function<void(Screen&)> Made;
+    };
+
     void WhenCreated() override;
+    void LateUpdate() override;
     SceneObject& ObjectOf(ScreenLayer layer) const;
     void CoverWindowsWith(const Screen& window);
     void WindowHides(Screen& window);
 
     OrderedMap<std::string, Handle<Screen>> _screens;
     std::vector<Handle<Screen>> _coveredWindows;
+    std::deque<Later> _later;
+    // The frame in which a screen last showed, hid, moved or was made.
+    std::int64_t _changedAt = 0;
 };
 
 }  // namespace engine

@@ -118,8 +118,8 @@ void BattleDetailUI::OnPropertiesSet() {
     SetCloseBtn();
     arrow->GetObject().SetActive(false);
 
-    homeInfoText->SetText(_battle->HomeClub->ToString());
-    awayInfoText->SetText(_battle->AwayClub->ToString());
+    _testTexts = {_battle->HomeClub->ToString(), _battle->AwayClub->ToString()};
+    if (testData->IsActiveSelf()) ShowTestData();
     flyingScoreText->SetActive(false);
     shootoutPanel->SetActive(_battle->InShootoutTime);
     shootoutPanel->SetData(*_battle);
@@ -253,6 +253,14 @@ void BattleDetailUI::OnClose() {
 
 void BattleDetailUI::OnTest() {
     testData->SetActive(!testData->IsActiveSelf());
+    _testTexts = {_battle->HomeClub->ToString(), _battle->AwayClub->ToString()};
+    if (testData->IsActiveSelf()) ShowTestData();
+}
+
+void BattleDetailUI::ShowTestData() {
+    // Set only while it shows, as hidden texts are measured too, and these are long.
+    homeInfoText->SetText(_testTexts.first);
+    awayInfoText->SetText(_testTexts.second);
 }
 
 void BattleDetailUI::CheckTutorial() {

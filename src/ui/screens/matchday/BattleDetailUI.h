@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "game/competition/match/BattleGoal.h"
 #include "game/panels/ChainProperties.h"
@@ -37,6 +39,7 @@ private:
 
     void OnClose();
     void OnTest();
+    void ShowTestData();
     void CheckTutorial();
     engine::Routine OpenTutorialLater();
     void OnTutorialShowForBeginner(const Narvo::EventArgs& args);
@@ -96,6 +99,8 @@ private:
     engine::Bound<engine::Text> flyingScoreText{this, "flyingScoreText"};
 
     std::shared_ptr<PlayerBattle> _battle;
+    // The clubs as the debug panel tells them, taken when the game is shown.
+    std::pair<std::string, std::string> _testTexts;
     engine::Tween _arrowTween;
     engine::Tween _countUp;
     engine::Tween _flight;

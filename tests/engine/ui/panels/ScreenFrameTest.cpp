@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/Clock.h"
 #include "engine/FrameLoop.h"
 #include "engine/ui/drawing/DisplayList.h"
 #include "engine/ui/panels/Transition.h"
@@ -113,6 +114,32 @@ TEST_F(ScreenFrameTest, ACoveredWindowComesBackUnlessItWasClosedMeanwhile) {
     EXPECT_THAT(frame.IdsOnDisplay(), ElementsAre());
 }
 
+// Making a screen ahead waits until no screen has shown, hidden or moved for a while, and makes one a frame; one made
+// on demand meanwhile is only handed over.
+TEST_F(ScreenFrameTest, ScreensAreMadeAheadOneAFrameOnceTheScreensStandStill) {
+    Define("A", R"(transition="SlowTransition")");
+    for (const char* id : {"B", "C", "D"}) Define(id);
+    std::vector<std::pair<std::string, std::int64_t>> made;
+    frame.Show("A");
+    for (const char* id : {"B", "C", "D"}) {
+        frame.RegisterLater(id, [&made](Screen& screen) { made.emplace_back(screen.ScreenId(), Clock::FrameCount()); });
+    }
+    FrameLoop::RunFor(1.2);
+    EXPECT_TRUE(made.empty());
+    EXPECT_FALSE(frame.Find("B"));
+    frame.Show("C");
+    const auto shown = Clock::FrameCount();
+    FrameLoop::RunFor(3);
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[0].first, "B");
+    EXPECT_GE(made[0].second - shown, 30);
+    EXPECT_EQ(made[1].first, "C");
+    EXPECT_EQ(made[2].first, "D");
+    EXPECT_EQ(made[1].second, made[0].second);
+    EXPECT_GE(made[2].second - made[0].second, 30);
+    EXPECT_THAT(frame.IdsOnDisplay(), ElementsAre("A", "C"));
+}
+
 // While a screen shows, the screens it may open are made and listed for drawing ahead, with the pictures that they
 // show when they open; once it hides, they are no longer listed.
 TEST_F(ScreenFrameTest, AScreenPreparesThoseItMayOpen) {
@@ -128,6 +155,8 @@ TEST_F(ScreenFrameTest, AScreenPreparesThoseItMayOpen) {
     };
     EXPECT_TRUE(DisplayList::CaptureAhead().empty());
     frame.Show("Start");
+    EXPECT_FALSE(frame.Find("Card"));
+    FrameLoop::RunFor(1);
     ASSERT_TRUE(frame.Find("Card"));
     const auto ahead = pictures(DisplayList::CaptureAhead());
     ASSERT_EQ(ahead.size(), 1u);
