@@ -253,7 +253,6 @@ void BattleDetailUI::OnClose() {
 
 void BattleDetailUI::OnTest() {
     testData->SetActive(!testData->IsActiveSelf());
-    _testTexts = {_battle->HomeClub->ToString(), _battle->AwayClub->ToString()};
     if (testData->IsActiveSelf()) ShowTestData();
 }
 
