@@ -1,6 +1,7 @@
 #include "game/career/GameManager.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -109,7 +110,9 @@ Routine GameManager::LoadSpecificRoutine(int ver, std::function<void()> callback
     ConfigLoader::RemoveVersionedTables();
     co_await ConfigLoader::Run(ConfigLoader::VersionedLoads(ver));
     RoundHelp::InitRoundMap();
-    NpcPlayerManager::Instance().Init();
+    // Making the players takes a few milliseconds, so a share of them is made in each frame while the spinner shows.
+    constexpr std::size_t PlayersEachFrame = 300;
+    while (!NpcPlayerManager::Instance().InitSome(PlayersEachFrame)) co_await NextFrame{};
     if (callback) callback();
 }
 

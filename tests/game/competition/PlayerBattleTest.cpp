@@ -11,6 +11,8 @@
 #include "game/competition/match/SubstituteHelper.h"
 #include "game/competition/players/NPCPlayer.h"
 #include "game/competition/players/NpcPlayerManager.h"
+#include "game/config/ConfigManger.h"
+#include "game/config/tables/PlayerConfig.h"
 #include "game/save/PlayModel.h"
 
 namespace {
@@ -184,6 +186,21 @@ TEST_F(PlayerBattleTest, AClubWithoutItsRowCannotTakeTheField) {
     const auto ghost = std::make_shared<Club>(999999);
     PlayerLeagueBattle battle(1, ghost, ClubOf(Home + 1).shared_from_this(), ClubOf(Home).LeagueId, 1, 1);
     EXPECT_THROW(battle.BeginBattle(), std::runtime_error);
+}
+
+// As while a career opens, a share of the players a frame: all of them are made in the end, and none twice.
+TEST_F(PlayerBattleTest, PlayersMadeAShareAtATimeAreAllMade) {
+    auto& players = NpcPlayerManager::Instance();
+    players.Clear();
+    int calls = 1;
+    while (!players.InitSome(300)) ++calls;
+    EXPECT_GT(calls, 2);
+    for (const PlayerConfig& row : AllConfigs<PlayerConfig>()) {
+        const auto player = players.GetNpcPlayer(row.id);
+        ASSERT_TRUE(player) << row.id;
+        EXPECT_TRUE(players.GetBattlePlayer(row.id)) << row.id;
+    }
+    EXPECT_TRUE(players.InitSome(0));
 }
 
 TEST_F(PlayerBattleTest, AMatchCanStillBeReadAfterLogout) {

@@ -1,5 +1,6 @@
 #include "game/competition/players/NpcPlayerManager.h"
 
+#include <limits>
 #include <utility>
 
 #include "game/career/User.h"
@@ -12,12 +13,18 @@
 #include "game/config/tables/PlayerConfig.h"
 
 void NpcPlayerManager::Init() {
+    InitSome(std::numeric_limits<std::size_t>::max());
+}
+
+bool NpcPlayerManager::InitSome(std::size_t count) {
     for (const PlayerConfig& row : AllConfigs<PlayerConfig>()) {
         if (_dic.contains(row.id)) continue;
+        if (count-- == 0) return false;
         const auto player = std::make_shared<NPCPlayer>(&row);
         _dic[row.id] = player;
         _battlePlayers[row.id] = std::make_shared<BattlePlayer>(player);
     }
+    return true;
 }
 
 void NpcPlayerManager::LoadConfig() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 
@@ -15,6 +16,8 @@ class NpcPlayerManager : public Singleton<NpcPlayerManager> {
 public:
     // Creates the players of the player table that are not registered yet.
     void Init();
+    // The same, a part at a time: creates at most `count` of them, in the same order, and returns whether all are.
+    bool InitSome(std::size_t count);
     // Puts the players into their clubs.
     void LoadConfig();
     void AddUserPlayer();
