@@ -22,7 +22,6 @@
 #include "engine/Random.h"
 #include "faults/FaultTest.h"
 #include "game/career/GameTime.h"
-#include "game/save/RecordLogic.h"
 #include "sim/SensiblePlayer.h"
 
 using namespace engine;
@@ -83,7 +82,6 @@ void PlayOn(Session& session) {
     session.Continue();
     while (true) {
         SensiblePlayer::Prepare();
-        RecordLogic::AwaitWrites();  // the save of the last advance, which the frame left to the writer
         reached.Date = GameTime::NowTime;
         ++reached.Advances;
         session.Play("advance\n chain");

@@ -53,7 +53,8 @@ void RecordLogic::CreateDirectory(const fs::path& path) {
 
 void RecordLogic::CreateFile(const fs::path& path) {
     AwaitWrites();
-    if (!fs::exists(path)) WriteFile(path, "");
+    // A write that failed and waits to be tried again holds the file's bytes.
+    if (!fs::exists(path) && !Writer().Held(path)) WriteFile(path, "");
 }
 
 void RecordLogic::DeleteFile(const std::string& dir, const std::string& file) {

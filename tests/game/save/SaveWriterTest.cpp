@@ -149,6 +149,8 @@ TEST_F(SaveWriterTest, AFailedWriteIsToldByTheNextFrameAndRetriedWithItsBytesUnt
     EXPECT_EQ(told, 1);
     EXPECT_EQ(TakeFailures(), 1);
     EXPECT_EQ(RecordLogic::ReadFile(file), "first") << "the save layer reads what it could not write yet";
+    RecordLogic::CreateFile(file);
+    EXPECT_EQ(RecordLogic::ReadFile(file), "first") << "made only where nothing waits to be written";
 
     fs::remove(obstacle);
     queue.Update();

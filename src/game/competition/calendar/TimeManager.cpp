@@ -134,6 +134,8 @@ engine::Task<> TimeManager::Next() {
         RefuseFreeAgent();
         co_return;
     }
+    // The last advance's save is on the disk before the next begins, whether or not its results were shown.
+    GameManager::Instance().FlushSaves();
     co_await Advance();
 }
 
@@ -157,7 +159,10 @@ engine::Task<> TimeManager::Advance() {
 
 void TimeManager::ShowPanelsSoon() {
     Narvo::DelayTaskService::Instance().Run(PanelDelaySeconds, [this] {
-        if (std::exchange(_panelsPending, false)) Narvo::EventManager::Instance().Dispatch("ShowNextBattleEndUI");
+        if (!std::exchange(_panelsPending, false)) return;
+        // The advance is on the disk before its results show, so that a career is never two advances behind.
+        GameManager::Instance().FlushSaves();
+        Narvo::EventManager::Instance().Dispatch("ShowNextBattleEndUI");
     });
     _panelsPending = true;
 }
