@@ -233,9 +233,10 @@ void MoveToRun(cairo_t* cairo, PangoLayoutIter* place, float zoom) {
 }
 
 // Makes each run's outline the path of the context that `contextFor` gives for it, with the layout `zoom` times
-// larger. The font is set only within a saved state, so that a context keeps no font once its run is traced.
-template <class ContextFor>
-void TraceRuns(PangoLayout* layout, float zoom, ContextFor contextFor) {
+// larger, unless `takes` takes the run to trace later, moved to its start with the scale set within a saved state. The
+// font is set only within a saved state, so that a context keeps no font once its run is traced.
+template <class ContextFor, class Takes>
+void TraceRuns(PangoLayout* layout, float zoom, ContextFor contextFor, Takes takes) {
     const std::unique_ptr<PangoLayoutIter, ReleaseWith<pango_layout_iter_free>> place(pango_layout_get_iter(layout));
     do {
         const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place.get());
@@ -243,6 +244,7 @@ void TraceRuns(PangoLayout* layout, float zoom, ContextFor contextFor) {
         cairo_t* cairo = contextFor(*run->item);
         // A path is kept in pixels, so the scale may go before it is painted.
         MoveToRun(cairo, place.get(), zoom);
+        if (takes(*run, cairo)) continue;
         pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
         cairo_restore(cairo);
     } while (pango_layout_iter_next_run(place.get()));
@@ -384,25 +386,20 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
         cairo_matrix_t matrix;
         cairo_get_matrix(cairo, &matrix);
         NoteSize(block, matrix, zoom);
-        const std::unique_ptr<PangoLayoutIter, ReleaseWith<pango_layout_iter_free>> place(
-            pango_layout_get_iter(layout));
-        do {
-            const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place.get());
-            if (!run) continue;
+        const auto contextFor = [&](const PangoItem& run) {
             cairo_t* tracing =
-                traced.emplace_back(cairo_create(cairo_get_target(cairo)), ColorOf(*run->item, caption.Fill))
-                    .first.get();
+                traced.emplace_back(cairo_create(cairo_get_target(cairo)), ColorOf(run, caption.Fill)).first.get();
             cairo_set_matrix(tracing, &matrix);
-            MoveToRun(tracing, place.get(), zoom);
-            if (auto deferred = LaterRunOf(*run)) {
-                // The context is lent to the run until it is traced.
-                deferred->Tracing.reset(cairo_reference(tracing));
-                later.push_back(std::move(*deferred));
-                continue;
-            }
-            pango_cairo_glyph_string_path(tracing, run->item->analysis.font, run->glyphs);
-            cairo_restore(tracing);
-        } while (pango_layout_iter_next_run(place.get()));
+            return tracing;
+        };
+        TraceRuns(layout, zoom, contextFor, [&](const PangoLayoutRun& run, cairo_t* tracing) {
+            auto deferred = LaterRunOf(run);
+            if (!deferred) return false;
+            // The context is lent to the run until it is traced.
+            deferred->Tracing.reset(cairo_reference(tracing));
+            later.push_back(std::move(*deferred));
+            return true;
+        });
     }
     for (const LaterRun& run : later) TraceLater(run);
     later.clear();
@@ -448,7 +445,9 @@ void WarmUp(std::chrono::steady_clock::time_point until) {
             const CairoContext tracing(cairo_create(target.get()));
             cairo_translate(tracing.get(), -left, 0);
             cairo_scale(tracing.get(), font.Scale, font.Scale);
-            TraceRuns(layout.get(), font.Zoom, [&](const PangoItem&) { return tracing.get(); });
+            TraceRuns(
+                layout.get(), font.Zoom, [&](const PangoItem&) { return tracing.get(); },
+                [](const PangoLayoutRun&, cairo_t*) { return false; });
         }
     }
 }
