@@ -86,6 +86,7 @@ void HeadlessGame::LoadVersionedTables(int version) {
 
 void HeadlessGame::RegisterCareer(const Rookie& rookie) {
     LoadVersionedTables(GameConst::NEW_CONFIG_VER);
+    GameManager::Instance().NewWorld();
     GameManager::Instance().Regist(rookie.Name, rookie.Portrait, rookie.Position, rookie.Country);
 }
 

@@ -144,9 +144,12 @@ Task<> GameManager::LoadRecordAsyncImpl(bool IsInLoadingState) {
     if (IsInLoadingState) Narvo::EventManager::Instance().Dispatch("GameManagerInitOK");
 }
 
-void GameManager::Regist(const std::string& name, const std::string& portrait, int position, int country) {
+void GameManager::NewWorld() {
     InitManager(GameConst::DEFAULT_LEAGUE_ID);
     LeagueManager::Instance().InitLeaguesSeason();
+}
+
+void GameManager::Regist(const std::string& name, const std::string& portrait, int position, int country) {
     const int playerId = RecordManager::Instance().CreateNewChar();
     Log::Info("regist: {}", playerId);
     User::Instance().Regist(playerId, name, portrait, position, country);

@@ -14,7 +14,8 @@
 // to be saved. It needs no screens. The order of a run:
 //
 //     co_await LoadConfigsRoutine, or StartLoad and its event;  co_await LoadRecordAsyncImpl(false);
-//     then for each career: StartLoadSpecificRoutine and its callback;  Regist or co_await Login;  Logout.
+//     then for each career: StartLoadSpecificRoutine and its callback;  NewWorld and Regist, or co_await Login;
+//     Logout.
 class GameManager : public ComponentSingleton<GameManager> {
 public:
     static constexpr int DEFAULT_UPLOAD_DELTA = 600;
@@ -56,6 +57,11 @@ public:
 
     // Loads the settings and the achievements, after a sign-in.
     engine::Task<> LoadRecordAsyncImpl(bool IsInLoadingState);
+    // The world of a new career, as it is on the first day, with its first season drawn. Nothing of it is saved
+    // until Regist, which may follow in a later frame.
+    void NewWorld();
+    // Makes the player of a new career in the world that NewWorld made, queues the career's first save and opens the
+    // hub.
     void Regist(const std::string& name, const std::string& portrait, int position, int country);
     // Fails with NetworkException when the career cannot be read; the caller then logs out.
     engine::Task<> Login(int recordId);

@@ -251,6 +251,8 @@ void RecordManager::UnlockCoachByVideo() {
 }
 
 int RecordManager::CreateNewChar() {
+    // Read now, while no write is queued, rather than at the career's first save, which would wait for the disk.
+    LoadSummaries();
     auto& settings = Settings();
     const std::set<int> taken = FindStoredCareers();
     do {

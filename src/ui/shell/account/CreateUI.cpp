@@ -1,6 +1,7 @@
 #include "ui/shell/account/CreateUI.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/Log.h"
 #include "engine/Strings.h"
@@ -154,9 +155,14 @@ void CreateUI::OnCreate() {
     _opening.Start(GameConst::NEW_CONFIG_VER, open, LangID::CareerNotCreated);
 }
 
-// All in one frame, so that the career's first save holds the inheritance too.
+// The world is made in a frame of its own while the spinner shows, as drawing its first season takes a few
+// milliseconds. The player and the inheritance follow in one frame, so that the career's first save holds both.
 Task<> CreateUI::Register() {
     const int country = nationalGroup->GetCountryId();
+    const auto self = Handle(this);
+    GameManager::Instance().NewWorld();
+    co_await Yield();
+    if (!self) throw std::runtime_error("The new player's screen closed before the player was made");
     GameManager::Instance().Regist(username, std::to_string(selectedPortraitId), selectedRoleId, country);
     // The career exists and the hub is on its way, whatever becomes of the inheritance.
     if (Properties->data && !Log::Guard([this] { Inherit(*Properties->data); })) {
@@ -165,7 +171,6 @@ Task<> CreateUI::Register() {
     Narvo::SDK::AppEventManager::Instance().EnterGame(std::to_string(User::Instance().GetID()), username,
                                                       selectedRoleId, 0,
                                                       {{"country", country}, {"portrait", selectedPortraitId}});
-    co_return;
 }
 
 void CreateUI::OnReturn() {
