@@ -262,6 +262,8 @@ struct Renderer::State {
     Rasters Cached;
     // The list of screens to prepare when their pictures were last all drawn.
     int DrawnAhead = -1;
+    // The screens to prepare as of the last frame with nothing to draw.
+    int SeenAhead = -1;
 
     void MoveBackdrop(const std::vector<DrawItem>& items, std::size_t kept, float scale);
     // Of the backdrop, since it is drawn apart from the frame.
@@ -348,6 +350,7 @@ void Renderer::Resize(PixelSize size) {
     _state->Size = size;
     _state->Drawn.reset();
     _state->DrawnAhead = -1;
+    _state->SeenAhead = -1;
     // Made at once, since the first touch of so much memory takes a while.
     cairo_surface_t* canvas = _state->Canvas.get();
     _state->Beneath = {
@@ -370,7 +373,10 @@ Box Renderer::Draw() {
         // spends a slice of its spare time waiting for them, or else making the letters of the texts in use.
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
         const int listed = DisplayList::AheadVersion();
-        const bool captures = _state->DrawnAhead != listed;
+        // They change as a screen is made, which is work enough for one frame: their layout and their pictures wait
+        // for the next frame with nothing to draw.
+        const bool settled = std::exchange(_state->SeenAhead, listed) == listed;
+        const bool captures = _state->DrawnAhead != listed && settled;
         std::vector<DrawItem> wanted(list.Faded().begin(), list.Faded().end());
         if (captures) std::ranges::move(DisplayList::CaptureAhead(), std::back_inserter(wanted));
         if (!_state->Cached.DrawAhead(wanted, box.Scale, until)) return {};
