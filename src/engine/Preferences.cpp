@@ -1,6 +1,7 @@
 #include "engine/Preferences.h"
 
 #include "engine/Application.h"
+#include "engine/FileWriter.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -9,10 +10,46 @@ namespace engine {
 namespace {
 
 std::optional<Json> values;
-bool unsaved = false;
+
+struct Behind;
+// Both plain, so that they still hold while the other statics are destroyed at the exit.
+Behind* behind = nullptr;
+bool behindEnded = false;
+
+// The writer of the file, from the first change until the exit, when it writes all that it was given before it stops.
+struct Behind {
+    Behind() { behind = this; }
+    ~Behind() {
+        behind = nullptr;
+        behindEnded = true;
+    }
+    Behind(const Behind&) = delete;
+    Behind& operator=(const Behind&) = delete;
+
+    FileWriter Writer;
+    std::filesystem::path File;  // of the last change given to the writer
+};
 
 std::filesystem::path File() {
     return Application::DataFolder() / "preferences.json";
+}
+
+void LogFailure(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::filesystem::filesystem_error& failure) {
+        Log::Error("The preferences cannot be written: {}", failure.what());
+    }
+}
+
+void LogFailures() {
+    if (!behind) return;
+    for (const auto& error : behind->Writer.TakeFailures()) LogFailure(error);
+}
+
+// Returns once the file holds every change given to the writer, so that it is never read stale.
+void AwaitWrites() {
+    if (behind) behind->Writer.Wait();
 }
 
 // A file that is of no use is kept under another name, since the next change would replace it.
@@ -25,6 +62,7 @@ void SetFileAside(std::string_view reason) {
 }
 
 Json ReadValues() {
+    AwaitWrites();
     try {
         const auto text = Files::Read(File());
         if (!text) return Json::object();
@@ -47,9 +85,23 @@ T Get(const std::string& key, bool (Json::*isOfType)() const noexcept, T fallbac
     return found != Values().end() && ((*found).*isOfType)() ? found->get<T>() : fallback;
 }
 
+// The frame only makes the text; the writer puts it on the disk. A change that comes once the writer has stopped, from
+// the destructor of another static, is written at once.
 void Changed() {
-    unsaved = true;
-    Preferences::Save();
+    const std::filesystem::path file = File();
+    std::string text = ToJsonText(Values(), 2);
+    if (behindEnded) {
+        try {
+            Files::Write(file, text);
+        } catch (...) {
+            LogFailure(std::current_exception());
+        }
+        return;
+    }
+    static Behind started;
+    LogFailures();
+    behind->File = file;
+    behind->Writer.Write(file, std::move(text));
 }
 
 void Set(const std::string& key, Json value) {
@@ -99,18 +151,20 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (!unsaved) return;
-    try {
-        Files::Write(File(), ToJsonText(Values(), 2));
-        unsaved = false;
-    } catch (const std::filesystem::filesystem_error& error) {
-        Log::Error("The preferences cannot be written: {}", error.what());
-    }
+    if (!behind) return;
+    LogFailures();
+    behind->Writer.Retry();
+    AwaitWrites();
+    LogFailures();
 }
 
 void Preferences::Reload() {
+    if (behind) {
+        AwaitWrites();
+        LogFailures();
+        behind->Writer.Forget(behind->File);
+    }
     values.reset();
-    unsaved = false;
 }
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 
 #include <string>
 
-// Small values that outlive a run, in one file of the data folder. A change is written at once; a write that fails is
-// logged and tried again with the next change or Save. A value read as another type gives the fallback.
+// Small values that outlive a run, in one file of the data folder. A change is written durably behind the frames, on a
+// thread of its own, and the file is read again only once it holds every change. A write that fails is logged and
+// tried again with the next change or Save. A value read as another type gives the fallback.
 namespace engine::Preferences {
 
 bool HasKey(const std::string& key);
@@ -17,8 +18,9 @@ void SetString(const std::string& key, const std::string& value);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
+// Returns once the file on the disk holds every change, or the failure to write it is logged.
 void Save();
-// Forgets what was read, so that the next use reads the file again.
+// Forgets what was read, so that the next use reads the file again, and a change that could not be written.
 void Reload();
 
 }  // namespace engine::Preferences

@@ -4,11 +4,11 @@
 #include <cctype>
 
 #include "engine/Application.h"
+#include "engine/FileWriter.h"
 #include "engine/Files.h"
 #include "engine/Preferences.h"
 #include "framework/client/settings/Settings.h"
 #include "framework/core/crypto/DesEncryptor.h"
-#include "game/save/SaveWriter.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -113,8 +113,8 @@ void RecordLogic::ClearAllStorage() {
     for (const fs::path& entry : entries) fs::remove_all(entry);
 }
 
-SaveWriter& RecordLogic::Writer() {
-    static SaveWriter writer;
+FileWriter& RecordLogic::Writer() {
+    static FileWriter writer;
     return writer;
 }
 

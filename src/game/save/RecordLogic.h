@@ -9,7 +9,9 @@
 
 #include "game/save/format/GeneratedResolver.h"
 
-class SaveWriter;
+namespace engine {
+class FileWriter;
+}
 
 // The files under the save root. A file is named by a folder (empty for the root) and a name without its ending.
 // It holds MessagePack, although it ends in ".json": older builds wrote JSON, plain or enciphered, which still reads.
@@ -57,7 +59,7 @@ public:
 
     // The one writer of the save files, and its wait: when this returns, the files hold all that was asked for
     // before, but for the writes that failed.
-    static SaveWriter& Writer();
+    static engine::FileWriter& Writer();
     static void AwaitWrites();
 
     // Keeps only the letters and digits.

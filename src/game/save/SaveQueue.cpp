@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/Clock.h"
+#include "engine/FileWriter.h"
 #include "engine/Log.h"
 #include "game/save/RecordLogic.h"
-#include "game/save/SaveWriter.h"
 
 void SaveQueue::Add(ISaveObject& object) {
     if (object.IsDirty) return;

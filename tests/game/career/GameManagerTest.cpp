@@ -195,6 +195,7 @@ TEST_F(GameManagerTest, TheDiamondsSurviveTheLossOfThePreferencesOrOfTheSettings
     for (const fs::path& file :
          {DataFolder() / "preferences.json", PathOf("SaveConfig"), DataFolder() / "preferences.json"}) {
         RecordLogic::AwaitWrites();
+        Preferences::Save();
         Files::Write(file, "garbled");
         Preferences::Reload();
         EXPECT_EQ(balanceAtNextLaunch(), balance) << file;

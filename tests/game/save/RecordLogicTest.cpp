@@ -1,9 +1,9 @@
 #include "game/save/RecordLogic.h"
 
+#include "engine/FileWriter.h"
 #include "engine/Files.h"
 #include "engine/Preferences.h"
 #include "game/save/GameSave.h"
-#include "game/save/SaveWriter.h"
 #include "game/save/records/AccountSaveData.h"
 #include "game/save/records/SaveConfig.h"
 #include "support/EngineTest.h"

@@ -1,12 +1,4 @@
-#include "game/save/SaveWriter.h"
-
-#include <chrono>
 #include <functional>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -14,50 +6,12 @@
 #include "game/save/SaveQueue.h"
 #include "game/save/records/SaveConfig.h"
 #include "support/EngineTest.h"
+#include "support/WriteGate.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
-
-// Holds the writer at a write into a pipe until the pipe is opened, so that the writes asked for meanwhile wait in
-// its queue. That write itself fails, since a pipe cannot be synced.
-class Gate {
-public:
-    Gate(SaveWriter& writer, const fs::path& folder) : _writer(writer), _path(folder / "gate") {
-        Files::CreateFolder(folder);
-        ::mkfifo((fs::path(_path) += ".tmp").c_str(), 0600);
-        writer.Write(_path, "gate");
-    }
-    ~Gate() {
-        if (_opener.joinable()) _opener.join();
-        _writer.Wait();
-        _writer.Forget(_path);
-        _writer.TakeFailures();
-    }
-    Gate(const Gate&) = delete;
-    Gate& operator=(const Gate&) = delete;
-
-    void Open() const {
-        const int pipe = ::open((fs::path(_path) += ".tmp").c_str(), O_RDONLY);
-        char buffer[16];
-        while (::read(pipe, buffer, sizeof buffer) > 0) {
-        }
-        ::close(pipe);
-    }
-    // From another thread, a while later, so that whatever does not wait for the writer runs first.
-    void OpenLater() {
-        _opener = std::thread([this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            Open();
-        });
-    }
-
-private:
-    SaveWriter& _writer;
-    fs::path _path;
-    std::thread _opener;
-};
 
 // Writes its bytes through the save layer, as the records do.
 struct Writes : ISaveObject {
@@ -66,7 +20,7 @@ struct Writes : ISaveObject {
     void Save() override { RecordLogic::WriteFile(File, Bytes); }
 };
 
-struct SaveWriterTest : EngineTest {
+struct SaveWritesTest : EngineTest {
     static std::optional<SaveConfig> Settings() {
         return RecordLogic::GetData<SaveConfig>("", "SaveConfig", true, false);
     }
@@ -79,28 +33,8 @@ struct SaveWriterTest : EngineTest {
 
 }  // namespace
 
-TEST_F(SaveWriterTest, FilesAreWrittenInTheOrderOfTheirLatestRequest) {
-    SaveWriter writer;
-    std::vector<std::string> written;
-    const auto write = [&](const std::string& name, const std::string& bytes) {
-        writer.Write(DataFolder() / name, bytes, [&written, name, bytes] { written.push_back(name + bytes); });
-    };
-    {
-        const Gate gate(writer, DataFolder() / "gate");
-        write("a", "1");
-        write("b", "1");
-        write("a", "2");
-        write("c", "1");
-        gate.Open();
-        writer.Wait();
-    }
-    EXPECT_EQ(written, (std::vector<std::string>{"b1", "a2", "c1"}));
-    EXPECT_EQ(Files::Read(DataFolder() / "a"), "2");
-    EXPECT_FALSE(writer.HasFailures());
-}
-
 // Each operation comes after a write that is held up behind the gate, and must see that write done.
-TEST_F(SaveWriterTest, EveryOtherOperationOfTheSaveLayerComesAfterTheWritesAskedForBefore) {
+TEST_F(SaveWritesTest, EveryOtherOperationOfTheSaveLayerComesAfterTheWritesAskedForBefore) {
     struct Case {
         const char* Name;
         std::function<void()> Operation;
@@ -127,7 +61,7 @@ TEST_F(SaveWriterTest, EveryOtherOperationOfTheSaveLayerComesAfterTheWritesAsked
     }
 }
 
-TEST_F(SaveWriterTest, AFailedWriteIsToldByTheNextFrameAndRetriedWithItsBytesUntilANewerOneReplacesThem) {
+TEST_F(SaveWritesTest, AFailedWriteIsToldByTheNextFrameAndRetriedWithItsBytesUntilANewerOneReplacesThem) {
     SaveQueue queue;
     int told = 0;
     queue.Failing.Add([&] { ++told; });
@@ -181,7 +115,7 @@ TEST_F(SaveWriterTest, AFailedWriteIsToldByTheNextFrameAndRetriedWithItsBytesUnt
     EXPECT_FALSE(fs::exists(file)) << "a deleted file is not written again by a retry";
 }
 
-TEST_F(SaveWriterTest, FlushReturnsOnceEverythingIsWrittenAndTellsAFailure) {
+TEST_F(SaveWritesTest, FlushReturnsOnceEverythingIsWrittenAndTellsAFailure) {
     SaveQueue queue;
     int told = 0;
     queue.Failing.Add([&] { ++told; });

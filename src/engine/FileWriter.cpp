@@ -1,4 +1,4 @@
-#include "game/save/SaveWriter.h"
+#include "engine/FileWriter.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,6 +7,7 @@
 
 namespace fs = std::filesystem;
 
+namespace engine {
 namespace {
 
 bool IsWithin(const fs::path& path, const fs::path& folder) {
@@ -16,9 +17,9 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
 
 }  // namespace
 
-SaveWriter::SaveWriter() : _thread([this] { Run(); }) {}
+FileWriter::FileWriter() : _thread([this] { Run(); }) {}
 
-SaveWriter::~SaveWriter() {
+FileWriter::~FileWriter() {
     {
         const std::lock_guard lock(_mutex);
         _stopping = true;
@@ -27,7 +28,7 @@ SaveWriter::~SaveWriter() {
     _thread.join();
 }
 
-void SaveWriter::Write(fs::path path, std::string bytes, std::function<void()> whenWritten) {
+void FileWriter::Write(fs::path path, std::string bytes, std::function<void()> whenWritten) {
     {
         const std::lock_guard lock(_mutex);
         const auto samePath = [&](const Job& job) { return job.Path == path; };
@@ -38,25 +39,25 @@ void SaveWriter::Write(fs::path path, std::string bytes, std::function<void()> w
     _changed.notify_all();
 }
 
-void SaveWriter::Wait() {
+void FileWriter::Wait() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return _queue.empty() && !_writing; });
     RunWritten(lock);
 }
 
-std::vector<std::exception_ptr> SaveWriter::TakeFailures() {
+std::vector<std::exception_ptr> FileWriter::TakeFailures() {
     std::unique_lock lock(_mutex);
     auto errors = std::exchange(_errors, {});
     RunWritten(lock);
     return errors;
 }
 
-bool SaveWriter::HasFailures() {
+bool FileWriter::HasFailures() {
     const std::lock_guard lock(_mutex);
     return !_failing.empty();
 }
 
-void SaveWriter::Retry() {
+void FileWriter::Retry() {
     {
         const std::lock_guard lock(_mutex);
         if (_failed.empty()) return;
@@ -66,19 +67,19 @@ void SaveWriter::Retry() {
     _changed.notify_all();
 }
 
-std::optional<std::string> SaveWriter::Held(const fs::path& path) {
+std::optional<std::string> FileWriter::Held(const fs::path& path) {
     const std::lock_guard lock(_mutex);
     const auto job = std::find_if(_failed.begin(), _failed.end(), [&](const Job& job) { return job.Path == path; });
     return job == _failed.end() ? std::nullopt : std::optional(job->Bytes);
 }
 
-void SaveWriter::Forget(const fs::path& path) {
+void FileWriter::Forget(const fs::path& path) {
     const std::lock_guard lock(_mutex);
     std::erase_if(_failed, [&](const Job& job) { return IsWithin(job.Path, path); });
     std::erase_if(_failing, [&](const fs::path& failing) { return IsWithin(failing, path); });
 }
 
-void SaveWriter::Run() {
+void FileWriter::Run() {
     std::unique_lock lock(_mutex);
     for (;;) {
         _changed.wait(lock, [this] { return _stopping || !_queue.empty(); });
@@ -89,7 +90,7 @@ void SaveWriter::Run() {
         lock.unlock();
         std::exception_ptr error;
         try {
-            engine::Files::Write(job.Path, job.Bytes);
+            Files::Write(job.Path, job.Bytes);
         } catch (...) {
             error = std::current_exception();
         }
@@ -109,9 +110,11 @@ void SaveWriter::Run() {
     }
 }
 
-void SaveWriter::RunWritten(std::unique_lock<std::mutex>& lock) {
+void FileWriter::RunWritten(std::unique_lock<std::mutex>& lock) {
     auto written = std::exchange(_written, {});
     lock.unlock();
     for (const auto& callback : written) callback();
     lock.lock();
 }
+
+}  // namespace engine

@@ -12,22 +12,24 @@
 #include <thread>
 #include <vector>
 
-// Writes the save files durably on a thread of its own, so that no frame waits for the disk.
+namespace engine {
+
+// Writes files durably, as Files::Write does, on a thread of its own, so that no frame waits for the disk.
 //
 // The order: files reach the disk in the order in which they were last asked for. A newer write to a path that is
-// still queued replaces the older one and joins the end of the queue. Every other operation of the save layer on
-// these files first waits until nothing is queued or being written, so it comes after all the writes asked for before
+// still queued replaces the older one and joins the end of the queue. Whatever else its owner does with these files
+// should first wait until nothing is queued or being written, so that it comes after all the writes asked for before
 // it, as though the frame had written them itself.
 //
 // A write that fails keeps its bytes until Retry puts it back in the queue, or a newer write to its path replaces it.
-// Until then a read of the path is given those bytes, which the disk would hold had it taken them.
-class SaveWriter {
+// Until then its owner can read those bytes, which the disk would hold had it taken them, with Held.
+class FileWriter {
 public:
-    SaveWriter();
+    FileWriter();
     // Writes what is queued, then stops.
-    ~SaveWriter();
-    SaveWriter(const SaveWriter&) = delete;
-    SaveWriter& operator=(const SaveWriter&) = delete;
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
 
     // `whenWritten`, if any, runs on a thread that calls Wait or TakeFailures, once the file has been written.
     void Write(std::filesystem::path path, std::string bytes, std::function<void()> whenWritten = {});
@@ -68,3 +70,5 @@ private:
     bool _stopping = false;
     std::thread _thread;  // last, so that it starts when the rest is ready
 };
+
+}  // namespace engine

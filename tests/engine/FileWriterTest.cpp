@@ -1,0 +1,44 @@
+#include "engine/FileWriter.h"
+
+#include "engine/Files.h"
+#include "support/EngineTest.h"
+#include "support/WriteGate.h"
+
+using namespace engine;
+
+namespace {
+
+using FileWriterTest = EngineTest;
+
+TEST_F(FileWriterTest, FilesAreWrittenInTheOrderOfTheirLatestRequest) {
+    FileWriter writer;
+    std::vector<std::string> written;
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        writer.Write(DataFolder() / name, bytes, [&written, name, bytes] { written.push_back(name + bytes); });
+    };
+    {
+        const Gate gate(writer, DataFolder() / "gate");
+        write("a", "1");
+        write("b", "1");
+        write("a", "2");
+        write("c", "1");
+        gate.Open();
+        writer.Wait();
+    }
+    EXPECT_EQ(written, (std::vector<std::string>{"b1", "a2", "c1"}));
+    EXPECT_EQ(Files::Read(DataFolder() / "a"), "2");
+    EXPECT_FALSE(writer.HasFailures());
+}
+
+TEST_F(FileWriterTest, WhatIsQueuedIsWrittenBeforeTheWriterStops) {
+    HeldWrite held(DataFolder() / "held");
+    {
+        FileWriter writer;
+        writer.Write(DataFolder() / "held", "1");
+        writer.Write(DataFolder() / "queued", "1");
+        held.OpenLater();
+    }
+    EXPECT_EQ(Files::Read(DataFolder() / "queued"), "1");
+}
+
+}  // namespace
