@@ -91,8 +91,8 @@ void RecyclingList::Arrange(bool rebind) {
         }
         // Either way the offset is clamped again, since the list may have become shorter.
         View().SetOffset(WantedOffset());
-        _firstShown.reset();
     });
+    _firstShown.reset();
     _arranged = true;
     _arranging = false;
 }
