@@ -26,11 +26,12 @@ public:
     // For a change in place; Refresh shows it.
     Item& ItemAt(int index) { return _data.at(static_cast<std::size_t>(index)); }
 
-    // All three keep the scroll position as far as they can.
-    void ResetItems(std::vector<Item> items) {
+    // All three keep the scroll position as far as they can. Given `firstShown`, ResetItems instead opens the list at
+    // that item as ScrollTo does, which is cheaper than the two calls.
+    void ResetItems(std::vector<Item> items, std::optional<int> firstShown = std::nullopt) {
         const int before = ItemCount();
         _data = std::move(items);
-        ItemsReplaced(0, before, static_cast<int>(_data.size()));
+        ItemsReplaced(0, before, static_cast<int>(_data.size()), firstShown);
     }
     void InsertItems(int index, const std::vector<Item>& items) {
         CheckRange(index, 0);

@@ -32,8 +32,10 @@ void RecyclingList::WhenStarted() {
     _padding = View().Content().GetArrangement().Padding;
     View().OnScrolled.Add({this, &RecyclingList::FollowScroll});
     _initialized = true;
-    ItemsReplaced(0, 0, 0);
+    SumExtents();
+    // A list that its first fill or scroll arranges is not arranged beforehand as well.
     WhenInitialized();
+    if (!_arranged) Arrange(true);
 }
 
 void RecyclingList::LateUpdate() {
@@ -43,7 +45,7 @@ void RecyclingList::LateUpdate() {
 void RecyclingList::ScrollTo(int index) {
     if (!_initialized || ItemCount() == 0) return;
     StopMovement();
-    View().SetOffset(_tops.at(std::clamp(index, 0, ItemCount() - 1)));
+    _firstShown = std::clamp(index, 0, ItemCount() - 1);
     FollowScroll();
 }
 
@@ -59,11 +61,15 @@ float RecyclingList::DefaultItemSize() {
     return ExtentOfKind(0);
 }
 
-void RecyclingList::ItemsReplaced(int index, int removed, int added) {
+void RecyclingList::ItemsReplaced(int index, int removed, int added, std::optional<int> firstShown) {
     _extents.erase(_extents.begin() + index, _extents.begin() + index + removed);
     _extents.insert(_extents.begin() + index, added, std::nullopt);
     if (!_initialized) return;
     SumExtents();
+    if (firstShown && ItemCount() > 0) {
+        StopMovement();
+        _firstShown = std::clamp(*firstShown, 0, ItemCount() - 1);
+    }
     Arrange(true);
 }
 
@@ -83,9 +89,16 @@ void RecyclingList::Arrange(bool rebind) {
             if (ShowRowsInView(rebind && pass == 0)) break;
             SumExtents();
         }
-        View().SetOffset(View().Offset());  // the list may have become shorter
+        // Either way the offset is clamped again, since the list may have become shorter.
+        View().SetOffset(WantedOffset());
     });
+    _firstShown.reset();
+    _arranged = true;
     _arranging = false;
+}
+
+float RecyclingList::WantedOffset() const {
+    return _firstShown ? _tops.at(*_firstShown) : View().Offset();
 }
 
 // Returns whether every row had the height that was expected of it.
@@ -110,7 +123,7 @@ bool RecyclingList::ShowRowsInView(bool rebind) {
 
 std::pair<int, int> RecyclingList::ItemsInView() const {
     const float length = _padding.Total(1) + _tops.back() - Gap();
-    const float top = std::min(View().Offset(), std::max(0.0f, length - _viewportHeight)) - _padding.Before.Y;
+    const float top = std::min(WantedOffset(), std::max(0.0f, length - _viewportHeight)) - _padding.Before.Y;
     const auto firstBelow = [this](float y) {
         return static_cast<int>(std::ranges::upper_bound(_tops, y) - _tops.begin());
     };

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/list/ListRow.h"
@@ -40,8 +41,9 @@ protected:
     // Once, when the list has started: the place for its first fill.
     virtual void WhenInitialized() {}
 
-    // `removed` items at `index` have given way to `added` new ones.
-    void ItemsReplaced(int index, int removed, int added);
+    // `removed` items at `index` have given way to `added` new ones. With `firstShown` the list then stops and shows
+    // that item at the top as ScrollTo does, but binds only the rows that show there.
+    void ItemsReplaced(int index, int removed, int added, std::optional<int> firstShown = std::nullopt);
 
     virtual std::size_t KindOf(int index) const = 0;
     virtual std::unique_ptr<ListRow> MakeRow(std::size_t kind, SceneObject& root) = 0;
@@ -59,6 +61,7 @@ private:
 
     void FollowScroll() { Arrange(false); }
     void Arrange(bool rebind);
+    float WantedOffset() const;
     void SumExtents();
     bool ShowRowsInView(bool rebind);
     std::pair<int, int> ItemsInView() const;
@@ -82,7 +85,10 @@ private:
     std::vector<float> _tops;  // of every item, and of the end
     Insets _padding;           // as the template gave it
     float _viewportHeight = 0;
+    // The item that the arrangement under way brings to the top.
+    std::optional<int> _firstShown;
     bool _initialized = false;
+    bool _arranged = false;
     bool _arranging = false;
 };
 

@@ -74,8 +74,7 @@ void AchievementListAdapter::SetData(int model) {
         items.emplace_back(AchievementTypeItemModel{model, type, IsExpanded(type)});
         if (IsExpanded(type)) std::ranges::move(RowsOfType(type), std::back_inserter(items));
     }
-    ResetItems(std::move(items));
-    ScrollTo(0);
+    ResetItems(std::move(items), 0);
 }
 
 void AchievementListAdapter::Expand(int type, bool expanded) {

@@ -26,16 +26,15 @@ void MatchInfoViewsHolder::UpdateViews(const Item& fixture) {
 }
 
 void MatchInfoListAdapter::SetData(Fixtures fixtures) {
-    ResetItems(std::move(fixtures));
-    ScrollToLastPlayed();
+    const int lastPlayed = LastPlayed(fixtures);
+    ResetItems(std::move(fixtures), lastPlayed);
 }
 
-void MatchInfoListAdapter::ScrollToLastPlayed() {
-    if (!IsInitialized() || Data().empty()) return;
+int MatchInfoListAdapter::LastPlayed(const Fixtures& fixtures) {
     // The games from before the player came to the league stay unplayed for good.
-    const auto next = std::ranges::find_if(Data(), [](const Item& fixture) {
+    const auto next = std::ranges::find_if(fixtures, [](const Item& fixture) {
         return fixture->State == BattleState::INIT && fixture->Time >= GameTime::NowTime;
     });
-    const auto played = next == Data().end() ? 0 : static_cast<int>(next - Data().begin());
-    ScrollTo(std::max(played - 1, 0));
+    const auto played = next == fixtures.end() ? 0 : static_cast<int>(next - fixtures.begin());
+    return std::max(played - 1, 0);
 }

@@ -39,6 +39,6 @@ public:
     void SetData(Fixtures fixtures);
 
 private:
-    void WhenInitialized() override { ScrollToLastPlayed(); }
-    void ScrollToLastPlayed();
+    void WhenInitialized() override { ScrollTo(LastPlayed(Data())); }
+    static int LastPlayed(const Fixtures& fixtures);
 };

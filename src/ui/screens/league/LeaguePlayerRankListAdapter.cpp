@@ -53,6 +53,5 @@ void LeaguePlayerRankListAdapter::SetData(const LeagueBase* league, int rankType
         for (const PlayerStatisticsMin& player : *leaders)
             items.push_back({static_cast<int>(items.size()) + 1, player});
     }
-    ResetItems(std::move(items));
-    ScrollTo(0);
+    ResetItems(std::move(items), 0);
 }

@@ -37,7 +37,6 @@ void SeasonMatchListAdapter::SetData(int leagueId) {
     } else {
         ResetItems({});
     }
-    ScrollTo(_nextRoundItem);
 }
 
 void SeasonMatchListAdapter::WhenInitialized() {
@@ -57,5 +56,5 @@ void SeasonMatchListAdapter::Fill(const Season& season) {
         items.emplace_back(RoundModel{round->RoundName});
         for (const auto& [battleId, game] : round->BattleDic) items.emplace_back(*game);
     }
-    ResetItems(std::move(items));
+    ResetItems(std::move(items), _nextRoundItem);
 }

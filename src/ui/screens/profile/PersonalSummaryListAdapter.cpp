@@ -35,6 +35,5 @@ void ShowSummaryLine(SceneObject& row, const PersonalSummaryData& line) {
 void PersonalSummaryListAdapter::SetData(const std::vector<PersonalSummaryData>& lines) {
     std::vector<PersonalSummaryData> earlier;
     if (!lines.empty()) earlier.assign(lines.rbegin() + 1, lines.rend());
-    ResetItems(std::move(earlier));
-    if (ItemCount() > 0) ScrollTo(0);
+    ResetItems(std::move(earlier), 0);
 }

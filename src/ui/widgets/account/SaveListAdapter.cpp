@@ -86,8 +86,7 @@ void SaveListAdapter::SetData() {
     // Careers that were copied into the folder may outnumber the slots, and none of them is left out.
     const int slotCount = std::min(SaveSlots::OpenCount() + 1, SaveConst::MaxSaveCount);
     if (std::ssize(slots) < slotCount) slots.resize(slotCount);
-    ResetItems(std::move(slots));
-    ScrollTo(0);
+    ResetItems(std::move(slots), 0);
 }
 
 void SaveListAdapter::SetSelected(int recordId) {

@@ -15,13 +15,17 @@ using testing::ElementsAre;
 namespace {
 
 int rowsMade = 0;
+int rowsBound = 0;
 
 template <class T>
 class TextRow : public ListRow {
 public:
     using Item = T;
     explicit TextRow(SceneObject& root) : ListRow(root) { ++rowsMade; }
-    void UpdateViews(const T& item) { _text.SetText(fmt::format("{}", item)); }
+    void UpdateViews(const T& item) {
+        ++rowsBound;
+        _text.SetText(fmt::format("{}", item));
+    }
 
 private:
     Text& _text = Child<Text>("Text");
@@ -30,22 +34,36 @@ private:
 class NumberList : public ListAdapter<TextRow<int>, TextRow<std::string>> {
 public:
     NumberList() : ListAdapter("number", "title") {}
+
+    // Where it opens, as the screens' lists do when they start.
+    std::optional<int> openAt;
+
+private:
+    void WhenInitialized() override {
+        if (openAt) ScrollTo(*openAt);
+    }
 };
 
 class ListAdapterTest : public EngineTest {
 protected:
     ListAdapterTest() {
         ComponentRegistry::Register<NumberList>();
-        list = Template::Parse(R"(<ScrollView class="NumberList" w="400" h="300" gap="10">
+        list = MakeList();
+    }
+    static NumberList& MakeList() {
+        return Template::Parse(R"(<ScrollView class="NumberList" w="400" h="300" gap="10">
             <Template bind="number"><Row h="90"><Text name="Text"/></Row></Template>
             <Template bind="title"><Column min-h="40"><Text name="Text"/></Column></Template>
           </ScrollView>)")
-                   .Instantiate<NumberList>(nullptr);
+            .Instantiate<NumberList>(nullptr);
     }
-    void Fill(int count) {
+    static std::vector<NumberList::Item> Numbers(int count) {
         std::vector<NumberList::Item> items;
         for (int i = 0; i < count; ++i) items.emplace_back(i);
-        list->ResetItems(items);
+        return items;
+    }
+    void Fill(int count) {
+        list->ResetItems(Numbers(count));
         FrameLoop::RunFrames(1);
     }
     std::vector<std::string> Shown() const {
@@ -110,3 +128,32 @@ TEST_F(ListAdapterTest, InsertingAndRemovingMixesKindsAndHeights) {
 }
 
 }  // namespace
+
+// Opening a list at an item shows what scrolling there after the fill shows, but binds only the rows shown there.
+TEST_F(ListAdapterTest, AListOpensAtAnItemWithoutBindingTheRowsAboveIt) {
+    auto items = Numbers(1000);
+    items.insert(items.begin(), "Three\nwhole\nlines");
+    Fill(0);
+    for (const int target : {500, 999, 0}) {
+        list->ResetItems(items);
+        list->ScrollTo(target);
+        const auto scrolled = Shown();
+        const float top = TopOf(0);
+        list->ScrollTo(target == 0 ? 10 : 0);
+
+        rowsBound = 0;
+        list->ResetItems(items, target);
+        EXPECT_EQ(Shown(), scrolled) << target;
+        EXPECT_NEAR(TopOf(0), top, 0.1) << target;
+        EXPECT_EQ(rowsBound, list->VisibleItemsCount()) << target;
+    }
+
+    list->GetObject().SetActive(false);
+    auto& later = MakeList();
+    later.ResetItems(items);
+    later.openAt = 500;
+    rowsBound = 0;
+    FrameLoop::RunFrames(1);
+    EXPECT_EQ(later.VisibleRows().front()->ItemIndex(), 500);
+    EXPECT_EQ(rowsBound, later.VisibleItemsCount());
+}
