@@ -1,5 +1,7 @@
 #include "engine/Preferences.h"
 
+#include <exception>
+
 #include "engine/Application.h"
 #include "engine/FileWriter.h"
 #include "engine/Files.h"
@@ -37,8 +39,10 @@ std::filesystem::path File() {
 void LogFailure(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
-    } catch (const std::filesystem::filesystem_error& failure) {
+    } catch (const std::exception& failure) {
         Log::Error("The preferences cannot be written: {}", failure.what());
+    } catch (...) {
+        Log::Error("The preferences cannot be written");
     }
 }
 

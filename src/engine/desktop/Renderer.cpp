@@ -373,10 +373,12 @@ Box Renderer::Draw() {
         // spends a slice of its spare time waiting for them, or else making the letters of the texts in use.
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
         const int listed = DisplayList::AheadVersion();
-        // They change as a screen is made, which is work enough for one frame: their layout and their pictures wait
-        // for the next frame with nothing to draw.
+        // They change as a screen is made, shown or hidden, which is work enough for one frame: unless something is
+        // about to fade in, this frame leaves them to the next one with nothing to draw, and what is being drawn
+        // ahead goes on meanwhile.
         const bool settled = std::exchange(_state->SeenAhead, listed) == listed;
-        const bool captures = _state->DrawnAhead != listed && settled;
+        if (!settled && _state->DrawnAhead != listed && list.Faded().empty()) return {};
+        const bool captures = _state->DrawnAhead != listed;
         std::vector<DrawItem> wanted(list.Faded().begin(), list.Faded().end());
         if (captures) std::ranges::move(DisplayList::CaptureAhead(), std::back_inserter(wanted));
         if (!_state->Cached.DrawAhead(wanted, box.Scale, until)) return {};

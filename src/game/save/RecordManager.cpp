@@ -252,7 +252,8 @@ void RecordManager::UnlockCoachByVideo() {
 
 int RecordManager::CreateNewChar() {
     // Read now, while no write is queued, rather than at the career's first save, which would wait for the disk.
-    LoadSummaries();
+    // When they cannot be read, the first save tries again.
+    Log::Guard([this] { LoadSummaries(); });
     auto& settings = Settings();
     const std::set<int> taken = FindStoredCareers();
     do {

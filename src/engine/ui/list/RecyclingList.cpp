@@ -32,10 +32,9 @@ void RecyclingList::WhenStarted() {
     _padding = View().Content().GetArrangement().Padding;
     View().OnScrolled.Add({this, &RecyclingList::FollowScroll});
     _initialized = true;
-    SumExtents();
-    // A list that its first fill or scroll arranges is not arranged beforehand as well.
+    // Arranged before its first fill, which may ask which rows show.
+    ItemsReplaced(0, 0, 0);
     WhenInitialized();
-    if (!_arranged) Arrange(true);
 }
 
 void RecyclingList::LateUpdate() {
@@ -93,7 +92,6 @@ void RecyclingList::Arrange(bool rebind) {
         View().SetOffset(WantedOffset());
     });
     _firstShown.reset();
-    _arranged = true;
     _arranging = false;
 }
 

@@ -88,7 +88,6 @@ private:
     // The item that the arrangement under way brings to the top.
     std::optional<int> _firstShown;
     bool _initialized = false;
-    bool _arranged = false;
     bool _arranging = false;
 };
 

@@ -1,7 +1,6 @@
 #include "ui/shell/account/CreateUI.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/Log.h"
 #include "engine/Strings.h"
@@ -159,10 +158,8 @@ void CreateUI::OnCreate() {
 // milliseconds. The player and the inheritance follow in one frame, so that the career's first save holds both.
 Task<> CreateUI::Register() {
     const int country = nationalGroup->GetCountryId();
-    const auto self = Handle(this);
     GameManager::Instance().NewWorld();
     co_await Yield();
-    if (!self) throw std::runtime_error("The new player's screen closed before the player was made");
     GameManager::Instance().Regist(username, std::to_string(selectedPortraitId), selectedRoleId, country);
     // The career exists and the hub is on its way, whatever becomes of the inheritance.
     if (Properties->data && !Log::Guard([this] { Inherit(*Properties->data); })) {
