@@ -3,9 +3,7 @@
 #include <cmath>
 #include <deque>
 #include <mutex>
-#include <optional>
 #include <set>
-#include <span>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
@@ -233,10 +231,9 @@ void MoveToRun(cairo_t* cairo, PangoLayoutIter* place, float zoom) {
 }
 
 // Makes each run's outline the path of the context that `contextFor` gives for it, with the layout `zoom` times
-// larger, unless `takes` takes the run to trace later, moved to its start with the scale set within a saved state. The
-// font is set only within a saved state, so that a context keeps no font once its run is traced.
-template <class ContextFor, class Takes>
-void TraceRuns(PangoLayout* layout, float zoom, ContextFor contextFor, Takes takes) {
+// larger. The font is set only within a saved state, so that a context keeps no font once its run is traced.
+template <class ContextFor>
+void TraceRuns(PangoLayout* layout, float zoom, ContextFor contextFor) {
     const std::unique_ptr<PangoLayoutIter, ReleaseWith<pango_layout_iter_free>> place(pango_layout_get_iter(layout));
     do {
         const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place.get());
@@ -244,67 +241,9 @@ void TraceRuns(PangoLayout* layout, float zoom, ContextFor contextFor, Takes tak
         cairo_t* cairo = contextFor(*run->item);
         // A path is kept in pixels, so the scale may go before it is painted.
         MoveToRun(cairo, place.get(), zoom);
-        if (takes(*run, cairo)) continue;
         pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
         cairo_restore(cairo);
     } while (pango_layout_iter_next_run(place.get()));
-}
-
-using ScaledFont = std::unique_ptr<cairo_scaled_font_t, ReleaseWith<cairo_scaled_font_destroy>>;
-using GlyphString = std::unique_ptr<PangoGlyphString, ReleaseWith<pango_glyph_string_free>>;
-
-// A run of letters whose font and places were found under the font lock, for its outline to be made outside it: Cairo
-// keeps its fonts' letters for every thread, while Pango's objects serve one at a time. Making the outline of a letter
-// the first time at a size is what takes long in a screen's first frame, and the threads share that out.
-struct LaterRun {
-    CairoContext Tracing;
-    ScaledFont Font;
-    GlyphString Glyphs;
-};
-
-// The letters that Cairo can trace by themselves: a run with a letter that its font lacks, drawn as a box, or without
-// a font Cairo can use, is traced by Pango under the lock.
-std::optional<LaterRun> LaterRunOf(const PangoLayoutRun& run) {
-    constexpr PangoGlyph UnknownSpace = 0x20 | PANGO_GLYPH_UNKNOWN_FLAG;
-    const auto glyphs = std::span(run.glyphs->glyphs, static_cast<std::size_t>(run.glyphs->num_glyphs));
-    if (std::ranges::any_of(glyphs, [](const PangoGlyphInfo& glyph) {
-            return glyph.glyph != PANGO_GLYPH_EMPTY && glyph.glyph != UnknownSpace &&
-                   (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0;
-        }))
-        return std::nullopt;
-    auto* font = PANGO_IS_CAIRO_FONT(run.item->analysis.font) ? PANGO_CAIRO_FONT(run.item->analysis.font) : nullptr;
-    cairo_scaled_font_t* scaled = font ? pango_cairo_font_get_scaled_font(font) : nullptr;
-    if (!scaled || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) return std::nullopt;
-    return LaterRun{nullptr, ScaledFont(cairo_scaled_font_reference(scaled)),
-                    GlyphString(pango_glyph_string_copy(run.glyphs))};
-}
-
-// Traces the letters from the current point as Pango would, on any thread: the same letters at the same places, and
-// the current point back where it was.
-void TraceLater(const LaterRun& run) {
-    cairo_t* cairo = run.Tracing.get();
-    double startX = 0;
-    double startY = 0;
-    cairo_get_current_point(cairo, &startX, &startY);
-    std::vector<cairo_glyph_t> placed;
-    int along = 0;
-    for (const PangoGlyphInfo& glyph :
-         std::span(run.Glyphs->glyphs, static_cast<std::size_t>(run.Glyphs->num_glyphs))) {
-        if (glyph.glyph != PANGO_GLYPH_EMPTY && (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0) {
-            const double x = startX + static_cast<double>(along + glyph.geometry.x_offset) / PANGO_SCALE;
-            const double y = glyph.geometry.y_offset == 0
-                                 ? startY
-                                 : startY + static_cast<double>(glyph.geometry.y_offset) / PANGO_SCALE;
-            placed.push_back({glyph.glyph, x, y});
-        }
-        along += glyph.geometry.width;
-    }
-    cairo_save(cairo);
-    cairo_set_scaled_font(cairo, run.Font.get());
-    cairo_glyph_path(cairo, placed.data(), static_cast<int>(placed.size()));
-    cairo_restore(cairo);
-    cairo_move_to(cairo, startX, startY);
-    cairo_restore(cairo);
 }
 
 // A font as Cairo keeps its letters' outlines: one for each size in pixels, which is the window's scale times the zoom.
@@ -369,11 +308,12 @@ std::mutex& FontLock() {
 }
 
 void Draw(cairo_t* cairo, const figures::Caption& caption) {
-    // Each run is placed under the lock on a context of its own, which holds no font afterwards, so that its outline
-    // is made, copied out and painted outside the lock. The contexts draw on the same pixels with the same matrix, and
-    // their outlines are copied as they would be from one.
+    // Each run is traced under the lock on a context of its own, which holds no font afterwards, so that its outline
+    // is copied out and painted outside the lock. The letters are traced under it too: Cairo closes a font file that
+    // another thread may be reading when it opens one more than it keeps open, so its fonts serve one thread at a
+    // time. The contexts draw on the same pixels with the same matrix, and their outlines are copied as they would be
+    // from one.
     std::vector<std::pair<CairoContext, Color>> traced;
-    std::vector<LaterRun> later;
     {
         const std::scoped_lock hold(FontLock());
         const TextBlock& block = caption.Block;
@@ -386,23 +326,13 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
         cairo_matrix_t matrix;
         cairo_get_matrix(cairo, &matrix);
         NoteSize(block, matrix, zoom);
-        const auto contextFor = [&](const PangoItem& run) {
+        TraceRuns(layout, zoom, [&](const PangoItem& run) {
             cairo_t* tracing =
                 traced.emplace_back(cairo_create(cairo_get_target(cairo)), ColorOf(run, caption.Fill)).first.get();
             cairo_set_matrix(tracing, &matrix);
             return tracing;
-        };
-        TraceRuns(layout, zoom, contextFor, [&](const PangoLayoutRun& run, cairo_t* tracing) {
-            auto deferred = LaterRunOf(run);
-            if (!deferred) return false;
-            // The context is lent to the run until it is traced.
-            deferred->Tracing.reset(cairo_reference(tracing));
-            later.push_back(std::move(*deferred));
-            return true;
         });
     }
-    for (const LaterRun& run : later) TraceLater(run);
-    later.clear();
     using Path = std::unique_ptr<cairo_path_t, ReleaseWith<cairo_path_destroy>>;
     std::vector<std::pair<Path, Color>> runs;
     for (const auto& [tracing, color] : traced) runs.emplace_back(Path(cairo_copy_path(tracing.get())), color);
@@ -445,9 +375,7 @@ void WarmUp(std::chrono::steady_clock::time_point until) {
             const CairoContext tracing(cairo_create(target.get()));
             cairo_translate(tracing.get(), -left, 0);
             cairo_scale(tracing.get(), font.Scale, font.Scale);
-            TraceRuns(
-                layout.get(), font.Zoom, [&](const PangoItem&) { return tracing.get(); },
-                [](const PangoLayoutRun&, cairo_t*) { return false; });
+            TraceRuns(layout.get(), font.Zoom, [&](const PangoItem&) { return tracing.get(); });
         }
     }
 }
