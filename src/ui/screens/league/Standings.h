@@ -63,8 +63,5 @@ class StandingsAdapter : public engine::ListAdapter<LeagueClubRankTitleViewHolde
 protected:
     StandingsAdapter() : engine::ListAdapter<LeagueClubRankTitleViewHolder, ClubRow>("titleTemplate", "rankTemplate") {}
 
-    void Fill(const League& league) {
-        this->ResetItems(MakeStandings(league));
-        this->ScrollTo(0);
-    }
+    void Fill(const League& league) { this->ResetItems(MakeStandings(league), 0); }
 };

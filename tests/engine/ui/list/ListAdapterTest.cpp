@@ -130,8 +130,6 @@ TEST_F(ListAdapterTest, InsertingAndRemovingMixesKindsAndHeights) {
     EXPECT_THROW(list->RemoveItems(5, 6), std::out_of_range);
 }
 
-}  // namespace
-
 // Opening a list at an item shows what scrolling there after the fill shows, but binds only the rows shown there.
 TEST_F(ListAdapterTest, AListOpensAtAnItemWithoutBindingTheRowsAboveIt) {
     auto items = Numbers(1000);
@@ -159,3 +157,5 @@ TEST_F(ListAdapterTest, AListOpensAtAnItemWithoutBindingTheRowsAboveIt) {
     EXPECT_GT(later.shownAtStart, 0) << "the items given before the start show as it starts";
     EXPECT_EQ(later.VisibleRows().front()->ItemIndex(), 500);
 }
+
+}  // namespace
