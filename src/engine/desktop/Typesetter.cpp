@@ -1,12 +1,20 @@
 #include "engine/desktop/Typesetter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <set>
+#include <span>
+#include <string>
 #include <vector>
 
+#include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
@@ -214,36 +222,167 @@ Color ColorOf(const PangoItem& run, Color color) {
     return color;
 }
 
-// Moves to where a run of the layout begins, with the layout `zoom` times larger, and returns with that scale set
+// Moves to where a run begins, at `x` and `baseline` in a layout `zoom` times larger, and returns with that scale set
 // within a saved state. Cairo's own text drawing moves every letter to a whole pixel, which spaces small text unevenly;
 // here only the baseline is moved.
-void MoveToRun(cairo_t* cairo, PangoLayoutIter* place, float zoom) {
-    PangoRectangle extent;
-    pango_layout_iter_get_run_extents(place, nullptr, &extent);
+void MoveToRun(cairo_t* cairo, double x, double baseline, float zoom) {
     cairo_save(cairo);
     cairo_scale(cairo, zoom, zoom);
-    double x = FromPango(extent.x);
-    double y = FromPango(pango_layout_iter_get_baseline(place));
+    double y = baseline;
     cairo_user_to_device(cairo, &x, &y);
     y = std::round(y);
     cairo_device_to_user(cairo, &x, &y);
     cairo_move_to(cairo, x, y);
 }
 
-// Makes each run's outline the path of the context that `contextFor` gives for it, with the layout `zoom` times
-// larger. The font is set only within a saved state, so that a context keeps no font once its run is traced.
-template <class ContextFor>
-void TraceRuns(PangoLayout* layout, float zoom, ContextFor contextFor) {
+// Cairo keeps only a few of the font files that Pango's fonts come from open, and closes one that no thread holds when
+// it needs another; but it reads whether a file is held without the file's own lock, so it may close one that another
+// thread is reading. It never closes a file that it was given open. So the letters are traced from such files, each
+// opened here once, and Cairo lets one thread at a time read each.
+struct FileFace {
+    std::string File;
+    int Index = 0;
+    unsigned Synthesis = 0;
+
+    auto operator<=>(const FileFace&) const = default;
+};
+
+// Under the font lock. None for a file that FreeType cannot open.
+cairo_font_face_t* OpenFace(const FileFace& key) {
+    // Kept to the end, as Cairo's fonts may outlive anything of ours that would close them.
+    static auto& opened = *new std::map<FileFace, cairo_font_face_t*>;
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        if (FT_Init_FreeType(&made) != 0) Log::Failure("FreeType cannot start");
+        return made;
+    }();
+    const auto [known, added] = opened.try_emplace(key, nullptr);
+    if (!added || !library) return known->second;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, key.File.c_str(), key.Index, &face) != 0) {
+        Log::Failure(fmt::format("FreeType cannot open {}", key.File));
+        return nullptr;
+    }
+    known->second = cairo_ft_font_face_create_for_ft_face(face, 0);
+    cairo_ft_font_face_set_synthesize(known->second, key.Synthesis);
+    return known->second;
+}
+
+// A font of Pango's as the letters of its runs are traced: its file as opened here, at its size and with its options.
+struct TracingFont {
+    cairo_font_face_t* Face = nullptr;
+    cairo_matrix_t Matrix{};
+    std::unique_ptr<cairo_font_options_t, ReleaseWith<cairo_font_options_destroy>> Options;
+};
+
+// Under the font lock. None for a font that is not drawn from a file, whose runs Pango traces itself.
+std::shared_ptr<const TracingFont> TracingFontOf(PangoFont* font) {
+    // Each font is held, so that its address names it alone while it is known.
+    static std::map<PangoFont*, std::pair<GObjectPtr<PangoFont>, std::shared_ptr<const TracingFont>>> known;
+    // Pango makes a font for each size that a part of a text has of its own.
+    constexpr std::size_t MostKnown = 256;
+    if (const auto found = known.find(font); found != known.end()) return found->second.second;
+    if (known.size() >= MostKnown) known.clear();
+    auto& [held, tracing] = known[font];
+    held.reset(PANGO_FONT(g_object_ref(font)));
+    cairo_scaled_font_t* scaled =
+        PANGO_IS_CAIRO_FONT(font) ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+    if (!scaled || !PANGO_IS_FC_FONT(font) || cairo_scaled_font_get_type(scaled) != CAIRO_FONT_TYPE_FT) return nullptr;
+    FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(font));
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch) return nullptr;
+    FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+    const FileFace key{reinterpret_cast<const char*>(file), index,
+                       cairo_ft_font_face_get_synthesize(cairo_scaled_font_get_font_face(scaled))};
+    auto made = std::make_shared<TracingFont>();
+    made->Face = OpenFace(key);
+    if (!made->Face) return nullptr;
+    cairo_scaled_font_get_font_matrix(scaled, &made->Matrix);
+    made->Options.reset(cairo_font_options_create());
+    cairo_scaled_font_get_font_options(scaled, made->Options.get());
+    tracing = std::move(made);
+    return tracing;
+}
+
+// A run of a layout as found under the font lock: its letters, from the run's origin in the layout's units, and the
+// font to trace them in; or, where Pango draws letters of its own, such as the boxes of those that a font lacks, the
+// run traced whole by Pango, on a context of its own.
+struct Run {
+    Color Fill;
+    double X = 0;
+    double Baseline = 0;
+    std::shared_ptr<const TracingFont> Font;
+    std::vector<cairo_glyph_t> Letters;
+    CairoContext Traced;
+};
+
+// Under the font lock, with `cairo` as the text is drawn.
+std::vector<Run> RunsOf(PangoLayout* layout, Color fill, float zoom, cairo_t* cairo) {
+    std::vector<Run> runs;
     const std::unique_ptr<PangoLayoutIter, ReleaseWith<pango_layout_iter_free>> place(pango_layout_get_iter(layout));
     do {
         const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place.get());
         if (!run) continue;
-        cairo_t* cairo = contextFor(*run->item);
-        // A path is kept in pixels, so the scale may go before it is painted.
-        MoveToRun(cairo, place.get(), zoom);
-        pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
-        cairo_restore(cairo);
+        PangoRectangle extent;
+        pango_layout_iter_get_run_extents(place.get(), nullptr, &extent);
+        Run& found = runs.emplace_back(Run{.Fill = ColorOf(*run->item, fill),
+                                           .X = FromPango(extent.x),
+                                           .Baseline = FromPango(pango_layout_iter_get_baseline(place.get()))});
+        const std::span glyphs(run->glyphs->glyphs, static_cast<std::size_t>(run->glyphs->num_glyphs));
+        const auto drawnByPango = [](const PangoGlyphInfo& glyph) {
+            return (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) && glyph.glyph != PANGO_GLYPH_EMPTY &&
+                   glyph.glyph != (0x20 | PANGO_GLYPH_UNKNOWN_FLAG);
+        };
+        if (run->item->analysis.font && !std::ranges::any_of(glyphs, drawnByPango)) {
+            found.Font = TracingFontOf(run->item->analysis.font);
+        }
+        if (!found.Font) {
+            // The context draws on the same pixels with the same matrix, so its outline is copied as it would be
+            // from the text's own.
+            found.Traced.reset(cairo_create(cairo_get_target(cairo)));
+            cairo_matrix_t matrix;
+            cairo_get_matrix(cairo, &matrix);
+            cairo_set_matrix(found.Traced.get(), &matrix);
+            MoveToRun(found.Traced.get(), found.X, found.Baseline, zoom);
+            pango_cairo_glyph_string_path(found.Traced.get(), run->item->analysis.font, run->glyphs);
+            cairo_restore(found.Traced.get());
+            continue;
+        }
+        // Placed as Pango places them.
+        int x = 0;
+        for (const PangoGlyphInfo& glyph : glyphs) {
+            if (!(glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) && glyph.glyph != PANGO_GLYPH_EMPTY) {
+                found.Letters.push_back(
+                    {glyph.glyph, FromPango(x + glyph.geometry.x_offset), FromPango(glyph.geometry.y_offset)});
+            }
+            x += glyph.geometry.width;
+        }
     } while (pango_layout_iter_next_run(place.get()));
+    return runs;
+}
+
+using Path = std::unique_ptr<cairo_path_t, ReleaseWith<cairo_path_destroy>>;
+
+// Traces the run's letters on `cairo`, which draws with the matrix that they were found with, and returns their
+// outline in its units. Leaves it without a path or a font. On any thread.
+Path Trace(cairo_t* cairo, const Run& run, float zoom) {
+    if (run.Traced) return Path(cairo_copy_path(run.Traced.get()));
+    cairo_new_path(cairo);
+    MoveToRun(cairo, run.X, run.Baseline, zoom);
+    double x = 0;
+    double y = 0;
+    cairo_get_current_point(cairo, &x, &y);
+    std::vector<cairo_glyph_t> letters = run.Letters;
+    for (cairo_glyph_t& letter : letters) letter.x += x, letter.y += y;
+    cairo_set_font_face(cairo, run.Font->Face);
+    cairo_set_font_matrix(cairo, &run.Font->Matrix);
+    cairo_set_font_options(cairo, run.Font->Options.get());
+    cairo_glyph_path(cairo, letters.data(), static_cast<int>(letters.size()));
+    cairo_restore(cairo);
+    Path path(cairo_copy_path(cairo));
+    cairo_new_path(cairo);
+    return path;
 }
 
 // A font as Cairo keeps its letters' outlines: one for each size in pixels, which is the window's scale times the zoom.
@@ -308,17 +447,13 @@ std::mutex& FontLock() {
 }
 
 void Draw(cairo_t* cairo, const figures::Caption& caption) {
-    // Each run is traced under the lock on a context of its own, which holds no font afterwards, so that its outline
-    // is copied out and painted outside the lock. The letters are traced under it too: Cairo closes a font file that
-    // another thread may be reading when it opens one more than it keeps open, so its fonts serve one thread at a
-    // time. The contexts draw on the same pixels with the same matrix, and their outlines are copied as they would be
-    // from one.
-    std::vector<std::pair<CairoContext, Color>> traced;
+    // The letters are found under the lock, and traced and painted outside it.
+    const TextBlock& block = caption.Block;
+    const float zoom = ZoomOf(block);
+    std::vector<Run> found;
     {
         const std::scoped_lock hold(FontLock());
-        const TextBlock& block = caption.Block;
         PangoLayout* layout = LaidOut(block);
-        const float zoom = ZoomOf(block);
         const PangoRectangle extent = ExtentOf(layout);
         CheckIconName(block, FromPango(extent.width) * zoom);
         cairo_translate(cairo, -FromPango(extent.x) * zoom,
@@ -326,16 +461,10 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
         cairo_matrix_t matrix;
         cairo_get_matrix(cairo, &matrix);
         NoteSize(block, matrix, zoom);
-        TraceRuns(layout, zoom, [&](const PangoItem& run) {
-            cairo_t* tracing =
-                traced.emplace_back(cairo_create(cairo_get_target(cairo)), ColorOf(run, caption.Fill)).first.get();
-            cairo_set_matrix(tracing, &matrix);
-            return tracing;
-        });
+        found = RunsOf(layout, caption.Fill, zoom, cairo);
     }
-    using Path = std::unique_ptr<cairo_path_t, ReleaseWith<cairo_path_destroy>>;
     std::vector<std::pair<Path, Color>> runs;
-    for (const auto& [tracing, color] : traced) runs.emplace_back(Path(cairo_copy_path(tracing.get())), color);
+    for (const Run& run : found) runs.emplace_back(Trace(cairo, run, zoom), run.Fill);
     if (caption.OutlineWidth > 0) {
         SetSource(cairo, caption.OutlineColor);
         cairo_set_line_width(cairo, caption.OutlineWidth * 2);
@@ -375,7 +504,9 @@ void WarmUp(std::chrono::steady_clock::time_point until) {
             const CairoContext tracing(cairo_create(target.get()));
             cairo_translate(tracing.get(), -left, 0);
             cairo_scale(tracing.get(), font.Scale, font.Scale);
-            TraceRuns(layout.get(), font.Zoom, [&](const PangoItem&) { return tracing.get(); });
+            for (const Run& run : RunsOf(layout.get(), {}, font.Zoom, tracing.get())) {
+                Trace(tracing.get(), run, font.Zoom);
+            }
         }
     }
 }

@@ -18,8 +18,8 @@ void LoadFonts();
 void Install();
 
 // Draws with the top left of the text at the origin, in logical units. On any thread while the one that lays out the
-// widgets' texts waits for it: Pango's objects and Cairo's fonts serve one thread at a time, so the letters are found
-// under a lock and only painted outside it.
+// widgets' texts waits for it: Pango's objects serve one thread at a time, so the letters are found under a lock, and
+// traced and painted outside it.
 void Draw(cairo_t* cairo, const figures::Caption& caption);
 
 // Makes ahead, until the time given, the outlines of the common letters of each font at each size that a text has been

@@ -585,6 +585,35 @@ TEST_F(RendererTest, WhatTheWorkersDrawIsAsIfDrawnHere) {
     }
 }
 
+// Cairo keeps only a few font files open and closes one to open another. Texts in more files than that, each weight of
+// the text font upright and slanted, drawn on the workers at once, have the pixels of the same drawn one by one.
+TEST_F(RendererTest, TextsInManyFontFilesDrawnAtOnceAreAsIfDrawnHere) {
+    constexpr float Scale = 1.25f;
+    std::vector<DrawItem> items;
+    for (int round = 0; round < 3; ++round) {
+        for (int weight = 100; weight <= 900; weight += 100) {
+            const float size = 14.f + static_cast<float>(weight) / 50 + static_cast<float>(round) * 7.5f;
+            items.push_back({.What = figures::Caption{.Block = {.Content = "Granite <i>Foxes</i> 20-12",
+                                                                .Face = {.Family = "Inter", .Weight = weight},
+                                                                .Size = size},
+                                                      .Fill = Color::White},
+                             .Size = {12 * size, 1.5f * size}});
+        }
+    }
+    std::vector<const DrawItem*> all;
+    for (const DrawItem& item : items) all.push_back(&item);
+    Rasters workers;
+    workers.DrawAll(all, Scale);
+    Rasters here;
+    for (const DrawItem& item : items) {
+        const auto& caption = std::get<figures::Caption>(item.What);
+        const auto mine = PixelsOf(here.Of(caption, item.Size, {}, Scale));
+        EXPECT_GT(std::ranges::count_if(mine, [](std::uint32_t pixel) { return pixel != 0; }), 100);
+        EXPECT_EQ(DifferingPixels(PixelsOf(workers.Of(caption, item.Size, {}, Scale)), mine), 0)
+            << caption.Block.Face.Weight << " at " << caption.Block.Size;
+    }
+}
+
 // The letters made ahead, in the fonts and at the sizes of the texts drawn, draw those texts and others as before.
 TEST_F(RendererTest, LettersMadeAheadChangeNoText) {
     constexpr float Scale = 1.5f;
