@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <thread>
 
@@ -360,6 +361,9 @@ void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
         }
     }
     if (pictures.empty() && captions.empty()) return;
+    // The largest texts first, as they take longest: the threads then end together.
+    std::ranges::stable_sort(captions, std::greater{},
+                             [](const auto& caption) { return caption.second.X * caption.second.Y; });
     // The letters of an SVG picture are laid out by the SVG reader, with this thread's fonts and under the lock that
     // keeps the other threads from the fonts meanwhile: such pictures are drawn here, first.
     const auto withoutLetters = std::ranges::stable_partition(pictures, [](const Pending& picture) {

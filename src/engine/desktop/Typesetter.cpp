@@ -364,11 +364,15 @@ std::vector<Run> RunsOf(PangoLayout* layout, Color fill, float zoom, cairo_t* ca
 
 using Path = std::unique_ptr<cairo_path_t, ReleaseWith<cairo_path_destroy>>;
 
-// Traces the run's letters on `cairo`, which draws with the matrix that they were found with, and returns their
-// outline in its units. Leaves it without a path or a font. On any thread.
-Path Trace(cairo_t* cairo, const Run& run, float zoom) {
-    if (run.Traced) return Path(cairo_copy_path(run.Traced.get()));
+// Makes the run's letters the path of `cairo`, which draws with the matrix that they were found with, and leaves it
+// without a font. On any thread.
+void Trace(cairo_t* cairo, const Run& run, float zoom) {
     cairo_new_path(cairo);
+    if (run.Traced) {
+        const Path traced(cairo_copy_path(run.Traced.get()));
+        cairo_append_path(cairo, traced.get());
+        return;
+    }
     MoveToRun(cairo, run.X, run.Baseline, zoom);
     double x = 0;
     double y = 0;
@@ -380,9 +384,6 @@ Path Trace(cairo_t* cairo, const Run& run, float zoom) {
     cairo_set_font_options(cairo, run.Font->Options.get());
     cairo_glyph_path(cairo, letters.data(), static_cast<int>(letters.size()));
     cairo_restore(cairo);
-    Path path(cairo_copy_path(cairo));
-    cairo_new_path(cairo);
-    return path;
 }
 
 // A font as Cairo keeps its letters' outlines: one for each size in pixels, which is the window's scale times the zoom.
@@ -424,6 +425,11 @@ void NoteSize(const TextBlock& block, const cairo_matrix_t& matrix, float zoom) 
 
 }  // namespace
 
+std::mutex& FontLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 void LoadFonts() {
     FontMap();
 }
@@ -431,19 +437,19 @@ void LoadFonts() {
 void Install() {
     LoadFonts();
     TextMeasurer::Install(std::make_unique<PangoMeasurer>());
-    // Finding each font of the theme takes a while: better before the first frame than in it. As texts are laid out
-    // at one size, no text has to wait for its fonts afterwards.
+    // Finding each font of the theme, and opening its files for tracing, takes a while: better before the first frame
+    // than in it. As texts are laid out at one size, no text has to wait for its fonts afterwards.
     static const bool found = [] {
-        for (const Font& font : Theme::Fonts())
-            ExtentOf(LayOut({.Content = "Ag<b>Ag</b><i>Ag<b>Ag</b></i>", .Face = font}).get());
+        const CairoSurface target(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+        const CairoContext tracing(cairo_create(target.get()));
+        const std::scoped_lock hold(FontLock());
+        for (const Font& font : Theme::Fonts()) {
+            const TextLayout layout = LayOut({.Content = "Ag<b>Ag</b><i>Ag<b>Ag</b></i>", .Face = font});
+            RunsOf(layout.get(), {}, 1, tracing.get());
+        }
         return true;
     }();
     (void)found;
-}
-
-std::mutex& FontLock() {
-    static std::mutex lock;
-    return lock;
 }
 
 void Draw(cairo_t* cairo, const figures::Caption& caption) {
@@ -463,20 +469,31 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
         NoteSize(block, matrix, zoom);
         found = RunsOf(layout, caption.Fill, zoom, cairo);
     }
-    std::vector<std::pair<Path, Color>> runs;
-    for (const Run& run : found) runs.emplace_back(Trace(cairo, run, zoom), run.Fill);
-    if (caption.OutlineWidth > 0) {
-        SetSource(cairo, caption.OutlineColor);
-        cairo_set_line_width(cairo, caption.OutlineWidth * 2);
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        for (const auto& [path, color] : runs) {
-            cairo_append_path(cairo, path.get());
-            cairo_stroke(cairo);
+    if (caption.OutlineWidth <= 0) {
+        for (const Run& run : found) {
+            Trace(cairo, run, zoom);
+            SetSource(cairo, run.Fill);
+            cairo_fill(cairo);
         }
+        return;
     }
-    for (const auto& [path, color] : runs) {
-        cairo_append_path(cairo, path.get());
-        SetSource(cairo, color);
+    // The outline goes under the letters of every run.
+    std::vector<Path> outlines;
+    for (const Run& run : found) {
+        Trace(cairo, run, zoom);
+        outlines.emplace_back(cairo_copy_path(cairo));
+    }
+    cairo_new_path(cairo);
+    SetSource(cairo, caption.OutlineColor);
+    cairo_set_line_width(cairo, caption.OutlineWidth * 2);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    for (const Path& outline : outlines) {
+        cairo_append_path(cairo, outline.get());
+        cairo_stroke(cairo);
+    }
+    for (std::size_t at = 0; at < found.size(); ++at) {
+        cairo_append_path(cairo, outlines[at].get());
+        SetSource(cairo, found[at].Fill);
         cairo_fill(cairo);
     }
 }
@@ -504,9 +521,8 @@ void WarmUp(std::chrono::steady_clock::time_point until) {
             const CairoContext tracing(cairo_create(target.get()));
             cairo_translate(tracing.get(), -left, 0);
             cairo_scale(tracing.get(), font.Scale, font.Scale);
-            for (const Run& run : RunsOf(layout.get(), {}, font.Zoom, tracing.get())) {
+            for (const Run& run : RunsOf(layout.get(), {}, font.Zoom, tracing.get()))
                 Trace(tracing.get(), run, font.Zoom);
-            }
         }
     }
 }
