@@ -160,18 +160,46 @@ CaptionKey KeyOf(figures::Caption caption, Tone tone, float scale) {
     return {std::move(caption), Shared(tone), scale};
 }
 
-Raster DrawCaption(const CaptionKey& key, Vec2 size) {
+// A text's raster, still empty.
+Raster StartCaption(const CaptionKey& key, Vec2 size) {
     const auto& [caption, tone, scale] = key;
     const bool mask = Typesetter::IsOneColor(caption);
     const int margin = CeilToInt(caption.Overhang() * scale);
     const auto margins = static_cast<float>(2 * margin);
-    Raster raster{CreatePixels(size * scale + Vec2{margins, margins}, mask ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32),
-                  margin, mask};
-    const CairoContext cairo(cairo_create(raster.Pixels.get()));
-    cairo_translate(cairo.get(), margin, margin);
+    return {CreatePixels(size * scale + Vec2{margins, margins}, mask ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32), margin,
+            mask};
+}
+
+// The bands of rows that a text is drawn in: a tall one, such as a paragraph, is shared out among the workers a few
+// lines at a time, each band tracing only the letters that reach it. A text is drawn in the same bands however it is
+// drawn.
+std::vector<std::pair<int, int>> BandsOf(const Raster& raster) {
+    constexpr int RowsInBand = 96;
+    const int height = cairo_image_surface_get_height(raster.Pixels.get());
+    const int bands = std::max(height / RowsInBand, 1);
+    std::vector<std::pair<int, int>> rows;
+    for (int band = 0; band < bands; ++band) rows.emplace_back(height * band / bands, height * (band + 1) / bands);
+    return rows;
+}
+
+void DrawCaptionRows(const Raster& raster, const CaptionKey& key, std::pair<int, int> rows) {
+    const auto& [caption, tone, scale] = key;
+    const CairoSurface part = RowsOf(raster.Pixels.get(), rows.first, rows.second);
+    const CairoContext cairo(cairo_create(part.get()));
+    cairo_translate(cairo.get(), raster.Margin, raster.Margin);
     cairo_scale(cairo.get(), scale, scale);
     Typesetter::Draw(cairo.get(), caption);
-    if (!mask) Recolor(raster, Color::White, tone);
+}
+
+void FinishCaption(const Raster& raster, const CaptionKey& key) {
+    cairo_surface_mark_dirty(raster.Pixels.get());
+    if (!raster.IsMask) Recolor(raster, Color::White, std::get<Tone>(key));
+}
+
+Raster DrawCaption(const CaptionKey& key, Vec2 size) {
+    Raster raster = StartCaption(key, size);
+    for (const auto& rows : BandsOf(raster)) DrawCaptionRows(raster, key, rows);
+    FinishCaption(raster, key);
     return raster;
 }
 
@@ -361,9 +389,6 @@ void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
         }
     }
     if (pictures.empty() && captions.empty()) return;
-    // The largest texts first, as they take longest: the threads then end together.
-    std::ranges::stable_sort(captions, std::greater{},
-                             [](const auto& caption) { return caption.second.X * caption.second.Y; });
     // The letters of an SVG picture are laid out by the SVG reader, with this thread's fonts and under the lock that
     // keeps the other threads from the fonts meanwhile: such pictures are drawn here, first.
     const auto withoutLetters = std::ranges::stable_partition(pictures, [](const Pending& picture) {
@@ -386,13 +411,23 @@ void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
             bands.push_back({&*picture, top, std::min(top + rows, height)});
         if (picture < withoutLetters) ownBands = bands.size();
     }
-    std::vector<Raster> texts(captions.size());
+    std::vector<Raster> texts;
+    std::vector<std::pair<std::size_t, std::pair<int, int>>> textBands;
+    for (const auto& [key, size] : captions) {
+        for (const auto& rows : BandsOf(texts.emplace_back(StartCaption(key, size))))
+            textBands.emplace_back(texts.size() - 1, rows);
+    }
+    // The largest first, as they take longest: the threads then end together.
+    std::ranges::stable_sort(textBands, std::greater{}, [&](const auto& band) {
+        const auto [top, bottom] = band.second;
+        return (bottom - top) * cairo_image_surface_get_width(texts[band.first].Pixels.get());
+    });
     Workers& workers = Workers::ForDrawing();
-    // The bands first, as they take longest.
+    // The pictures' bands first, as they take longest.
     const auto draw = [&](std::size_t at) {
         if (at >= bands.size()) {
-            const auto& [key, size] = captions[at - bands.size()];
-            texts[at - bands.size()] = DrawCaption(key, size);
+            const auto& [text, rows] = textBands[at - bands.size()];
+            DrawCaptionRows(texts[text], captions[text].first, rows);
             return;
         }
         Band& band = bands[at];
@@ -404,10 +439,13 @@ void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
         const auto svg = source.IsPng() ? nullptr : ParseSvg(source);
         band.Failed = !DrawRows(band.Picture->Made, band.Picture->Key, svg.get(), band.Top, band.Bottom);
     };
-    workers.Run(bands.size() + captions.size(), draw, ownBands);
+    workers.Run(bands.size() + textBands.size(), draw, ownBands);
     for (const Band& band : bands) band.Picture->Failed |= band.Failed;
     for (const Pending& picture : pictures) Report(picture);
-    workers.Run(pictures.size(), [&](std::size_t at) { Finish(pictures[at]); });
+    workers.Run(pictures.size() + texts.size(), [&](std::size_t at) {
+        if (at < pictures.size()) return Finish(pictures[at]);
+        FinishCaption(texts[at - pictures.size()], captions[at - pictures.size()].first);
+    });
     for (Pending& picture : pictures) {
         _pictures.Get(
             picture.Key, [&] { return std::move(picture.Made); }, BytesOf);

@@ -312,6 +312,9 @@ struct Run {
     Color Fill;
     double X = 0;
     double Baseline = 0;
+    // Where its letters' ink lies, from top to bottom.
+    double InkTop = 0;
+    double InkBottom = 0;
     std::shared_ptr<const TracingFont> Font;
     std::vector<cairo_glyph_t> Letters;
     CairoContext Traced;
@@ -324,11 +327,14 @@ std::vector<Run> RunsOf(PangoLayout* layout, Color fill, float zoom, cairo_t* ca
     do {
         const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place.get());
         if (!run) continue;
+        PangoRectangle ink;
         PangoRectangle extent;
-        pango_layout_iter_get_run_extents(place.get(), nullptr, &extent);
+        pango_layout_iter_get_run_extents(place.get(), &ink, &extent);
         Run& found = runs.emplace_back(Run{.Fill = ColorOf(*run->item, fill),
                                            .X = FromPango(extent.x),
-                                           .Baseline = FromPango(pango_layout_iter_get_baseline(place.get()))});
+                                           .Baseline = FromPango(pango_layout_iter_get_baseline(place.get())),
+                                           .InkTop = FromPango(ink.y),
+                                           .InkBottom = FromPango(ink.y + ink.height)});
         const std::span glyphs(run->glyphs->glyphs, static_cast<std::size_t>(run->glyphs->num_glyphs));
         const auto drawnByPango = [](const PangoGlyphInfo& glyph) {
             return (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) && glyph.glyph != PANGO_GLYPH_EMPTY &&
@@ -469,6 +475,16 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
         NoteSize(block, matrix, zoom);
         found = RunsOf(layout, caption.Fill, zoom, cairo);
     }
+    // Drawn in bands, a text leaves out the runs that cannot reach the rows being drawn.
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    cairo_clip_extents(cairo, &left, &top, &right, &bottom);
+    const double reach = caption.Overhang();
+    std::erase_if(found, [&](const Run& run) {
+        return run.InkBottom * zoom + reach < top || run.InkTop * zoom - reach > bottom;
+    });
     if (caption.OutlineWidth <= 0) {
         for (const Run& run : found) {
             Trace(cairo, run, zoom);

@@ -585,6 +585,41 @@ TEST_F(RendererTest, WhatTheWorkersDrawIsAsIfDrawnHere) {
     }
 }
 
+// A tall text is drawn in bands of rows, each tracing only the lines that reach it: outlined or not, it has the pixels
+// of the same text traced and painted whole.
+TEST_F(RendererTest, ATallTextDrawnInBandsIsAsIfDrawnWhole) {
+    constexpr float Scale = 2;
+    const TextBlock paragraph{.Content =
+                                  "The <b>Harbor Gulls</b> took the series in seven, and <i>Rowan Tesk</i> was "
+                                  "named its most valuable player after three home runs in the last two games.",
+                              .Size = 26,
+                              .WrapWidth = 300};
+    for (const float outline : {0.f, 3.f}) {
+        SCOPED_TRACE(outline);
+        const figures::Caption caption{.Block = paragraph,
+                                       .Fill = Color::White,
+                                       .OutlineWidth = outline,
+                                       .OutlineColor = *Color::Parse("#FFB627")};
+        const Vec2 size = TextMeasurer::Current().Measure(paragraph).Size;
+        ASSERT_GT(size.Y * Scale, 300);
+        Rasters rasters;
+        const Raster& banded = rasters.Of(caption, size, {}, Scale);
+        cairo_surface_t* pixels = banded.Pixels.get();
+        const Raster whole{CreateImage(cairo_image_surface_get_format(pixels), cairo_image_surface_get_width(pixels),
+                                       cairo_image_surface_get_height(pixels))};
+        {
+            const CairoContext cairo(cairo_create(whole.Pixels.get()));
+            cairo_translate(cairo.get(), banded.Margin, banded.Margin);
+            cairo_scale(cairo.get(), Scale, Scale);
+            Typesetter::Draw(cairo.get(), caption);
+        }
+        if (!banded.IsMask) ASSERT_EQ(outline, 3.f) << "only an outlined text has colours of its own";
+        const auto drawn = PixelsOf(whole);
+        EXPECT_GT(std::ranges::count_if(drawn, [](std::uint32_t pixel) { return pixel != 0; }), 2000);
+        EXPECT_EQ(DifferingPixels(PixelsOf(banded), drawn), 0);
+    }
+}
+
 // Cairo keeps only a few font files open and closes one to open another. Texts in more files than that, each weight of
 // the text font upright and slanted, drawn on the workers at once, have the pixels of the same drawn one by one.
 TEST_F(RendererTest, TextsInManyFontFilesDrawnAtOnceAreAsIfDrawnHere) {
