@@ -173,10 +173,11 @@ Raster StartCaption(const CaptionKey& key, Vec2 size) {
 // The bands of rows that a text is drawn in: a tall one, such as a paragraph, is shared out among the workers a few
 // lines at a time, each band tracing only the letters that reach it. A text is drawn in the same bands however it is
 // drawn.
-std::vector<std::pair<int, int>> BandsOf(const Raster& raster) {
-    constexpr int RowsInBand = 96;
+std::vector<std::pair<int, int>> BandsOf(const Raster& raster, float scale) {
+    // A line or two of most texts.
+    constexpr float UnitsInBand = 48;
     const int height = cairo_image_surface_get_height(raster.Pixels.get());
-    const int bands = std::max(height / RowsInBand, 1);
+    const int bands = std::max(FloorToInt(static_cast<float>(height) / (UnitsInBand * scale)), 1);
     std::vector<std::pair<int, int>> rows;
     for (int band = 0; band < bands; ++band) rows.emplace_back(height * band / bands, height * (band + 1) / bands);
     return rows;
@@ -198,7 +199,7 @@ void FinishCaption(const Raster& raster, const CaptionKey& key) {
 
 Raster DrawCaption(const CaptionKey& key, Vec2 size) {
     Raster raster = StartCaption(key, size);
-    for (const auto& rows : BandsOf(raster)) DrawCaptionRows(raster, key, rows);
+    for (const auto& rows : BandsOf(raster, std::get<float>(key))) DrawCaptionRows(raster, key, rows);
     FinishCaption(raster, key);
     return raster;
 }
@@ -414,7 +415,7 @@ void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
     std::vector<Raster> texts;
     std::vector<std::pair<std::size_t, std::pair<int, int>>> textBands;
     for (const auto& [key, size] : captions) {
-        for (const auto& rows : BandsOf(texts.emplace_back(StartCaption(key, size))))
+        for (const auto& rows : BandsOf(texts.emplace_back(StartCaption(key, size)), scale))
             textBands.emplace_back(texts.size() - 1, rows);
     }
     // The largest first, as they take longest: the threads then end together.
