@@ -34,6 +34,9 @@ public:
     // Without a record it keeps the last one. A record of the wrong type is logged, and nothing is shown.
     void Show(const ScreenPropertiesPtr& properties = nullptr);
     void Hide(bool animate = true);
+    // While it is hidden, makes a part of what showing it will need, and tells whether more is left. The frame asks
+    // for a part a frame while the screens stand still.
+    bool MakePartAhead() { return !IsVisible() && MakeAhead(); }
 
     // Both fire without a transition too, and the first also when a visible screen is shown again.
     Signal<> InTransitionFinished;
@@ -49,6 +52,9 @@ protected:
     virtual void OnPropertiesSet() {}
     // After the closing transition has started.
     virtual void WhileHiding() {}
+    // Makes a part of what showing the screen will need, such as a list's rows, in a frame with time to spare; returns
+    // whether more is left. A screen needs none by default.
+    virtual bool MakeAhead() { return false; }
 
     void WhenDestroyed() override;
 

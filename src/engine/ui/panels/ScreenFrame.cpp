@@ -36,6 +36,7 @@ Ptr<Screen> ScreenFrame::Register(const std::string& id) {
     const auto screen = object.GetComponent<Screen>();
     if (!screen) return nullptr;
     object.SetParent(&ObjectOf(screen->Layer()));
+    _makingAhead.emplace_back(screen);
     if (screen->Layer() == ScreenLayer::Window)
         screen->HidingBegan.Add({this, [this, screen] { WindowHides(*screen); }});
     _screens[id] = screen;
@@ -51,13 +52,15 @@ void ScreenFrame::RegisterLater(const std::string& id, std::function<void(Screen
 }
 
 void ScreenFrame::LateUpdate() {
-    if (_later.empty()) return;
+    std::erase_if(_makingAhead, [](const Handle<Screen>& screen) { return !screen; });
+    if (_later.empty() && _makingAhead.empty()) return;
     // Late, so that a screen shown in this frame's updates keeps it from making another.
     const auto moving = [](const auto& entry) { return entry.second && entry.second->IsMoving(); };
     if (std::ranges::any_of(_screens, moving)) _changedAt = Clock::FrameCount();
     if (Clock::FrameCount() - _changedAt < QuietFrames) return;
     // One a frame is made; those made on demand meanwhile only have their turn.
-    for (bool made = false; !_later.empty();) {
+    bool made = false;
+    while (!_later.empty()) {
         if (!Find(_later.front().Id) && std::exchange(made, true)) return;
         const Later later = std::move(_later.front());
         _later.pop_front();
@@ -66,6 +69,10 @@ void ScreenFrame::LateUpdate() {
             if (const auto screen = Register(later.Id)) later.Made(*screen);
         });
     }
+    if (made || _makingAhead.empty()) return;
+    // A part that cannot be made is made when the screen shows, as it would have been.
+    bool more = false;
+    if (!Log::Guard([&] { more = _makingAhead.front()->MakePartAhead(); }) || !more) _makingAhead.pop_front();
 }
 
 Ptr<Screen> ScreenFrame::Find(const std::string& id) const {

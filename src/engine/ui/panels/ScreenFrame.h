@@ -20,6 +20,8 @@ public:
     Ptr<Screen> Register(const std::string& id);
     // Makes the screen in a later frame in which no screen shows, hides or moves, and then gives it to `made`; at once
     // when it is made already. Making one takes a few milliseconds, which a frame that shows a screen has not to spare.
+    // In such frames, when no screen is to be made, the screens made but not shown yet make what they need ahead, a
+    // part a frame.
     void RegisterLater(const std::string& id, std::function<void(Screen&)> made);
     // Null for a screen that has not been made.
     Ptr<Screen> Find(const std::string& id) const;
@@ -48,6 +50,8 @@ private:
     OrderedMap<std::string, Handle<Screen>> _screens;
     std::vector<Handle<Screen>> _coveredWindows;
     std::deque<Later> _later;
+    // Those made that may still have parts to make ahead, the first made first.
+    std::deque<Handle<Screen>> _makingAhead;
     // The frame in which a screen last showed, hid, moved or was made.
     std::int64_t _changedAt = 0;
 };

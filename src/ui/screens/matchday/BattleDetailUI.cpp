@@ -86,6 +86,17 @@ void BattleDetailUI::WhenCreated() {
     InTransitionFinished.Add({this, &BattleDetailUI::CheckTutorial});
 }
 
+// The rows that every box score shows, a row a frame, rather than all in the frame that first shows it.
+bool BattleDetailUI::MakeAhead() {
+    for (ScrollView* view : {&*homeScroll, &*awayScroll}) {
+        if (view->Content().Children().size() < MAX_SHOW_PLAYER_COUNT) {
+            playerTemplate.Instantiate<PlayerItem>(&view->Content().GetObject());
+            return true;
+        }
+    }
+    return false;
+}
+
 void BattleDetailUI::AddListeners() {
     const auto openShop = [] { OpenPanel(ScreenIds::ShopUI); };
     OnTap(closeBtn, {this, &BattleDetailUI::OnClose}, NoSound);

@@ -23,6 +23,7 @@ private:
     void AddListeners() override;
     void OnPropertiesSet() override;
     void WhileHiding() override;
+    bool MakeAhead() override;
 
     // The game.
     void ShowScoreboard();

@@ -41,6 +41,18 @@ private:
     void WhileHiding() override { events.emplace_back("hiding"); }
 };
 
+// Makes three parts ahead, noting the frame of each.
+class PartsScreen : public Screen {
+public:
+    std::vector<std::int64_t> Parts;
+
+private:
+    bool MakeAhead() override {
+        Parts.push_back(Clock::FrameCount());
+        return Parts.size() < 3;
+    }
+};
+
 // Calls back after a second, even when it was interrupted.
 class SlowTransition : public Transition {
     void Animate(Rect&, Callback callWhenFinished) override { Tweens::After(*this, 1, callWhenFinished); }
@@ -48,7 +60,7 @@ class SlowTransition : public Transition {
 
 class ScreenFrameTest : public EngineTest {
 protected:
-    ScreenFrameTest() { ComponentRegistry::Register<NotingScreen, SlowTransition>(); }
+    ScreenFrameTest() { ComponentRegistry::Register<NotingScreen, PartsScreen, SlowTransition>(); }
 
     void Define(const std::string& id, const std::string& attributes = "") const {
         templates.Add("Panels/" + id, R"(<Panel class="NotingScreen" )" + attributes + "/>");
@@ -138,6 +150,22 @@ TEST_F(ScreenFrameTest, ScreensAreMadeAheadOneAFrameOnceTheScreensStandStill) {
     EXPECT_EQ(made[1].second, made[0].second);
     EXPECT_GE(made[2].second - made[0].second, 30);
     EXPECT_THAT(frame.IdsOnDisplay(), ElementsAre("A", "C"));
+}
+
+// A screen made ahead then makes its parts, a part a frame while the screens stand still, until it has none left; one
+// that is showing makes none.
+TEST_F(ScreenFrameTest, AScreenMadeAheadMakesItsPartsAPartAFrame) {
+    for (const char* id : {"P", "Q"}) templates.Add(std::string("Panels/") + id, R"(<Panel class="PartsScreen"/>)");
+    std::int64_t made = 0;
+    frame.RegisterLater("P", [&made](Screen&) { made = Clock::FrameCount(); });
+    frame.Show("Q");
+    FrameLoop::RunFor(3);
+    const auto& parts = dynamic_cast<PartsScreen&>(*frame.Find("P")).Parts;
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_GT(parts[0], made);
+    EXPECT_EQ(parts[1], parts[0] + 1);
+    EXPECT_EQ(parts[2], parts[1] + 1);
+    EXPECT_TRUE(dynamic_cast<PartsScreen&>(*frame.Find("Q")).Parts.empty());
 }
 
 // While a screen shows, the screens it may open are made and listed for drawing ahead, with the pictures that they
