@@ -1,6 +1,7 @@
 #include "engine/ui/list/RecyclingList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/Log.h"
@@ -54,6 +55,19 @@ void RecyclingList::StopMovement() {
 
 void RecyclingList::Refresh() {
     if (_initialized) Arrange(true);
+}
+
+bool RecyclingList::MakeSpareRow() {
+    const float height = GetRect().Height();
+    if (_initialized || _kinds.empty() || height <= 0) return false;
+    // The first makes the row that measures the kind, and is kept spare.
+    if (!_kinds[0].Extent) {
+        ExtentOfKind(0);
+        return true;
+    }
+    const auto filling = static_cast<std::size_t>(std::ceil(height / *_kinds[0].Extent)) + 1;
+    if (_kinds[0].Spare.size() < filling) Park(CreateRow(0));
+    return _kinds[0].Spare.size() < filling;
 }
 
 float RecyclingList::DefaultItemSize() {

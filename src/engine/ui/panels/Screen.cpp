@@ -4,6 +4,7 @@
 #include "engine/Strings.h"
 #include "engine/TypeName.h"
 #include "engine/ui/drawing/DisplayList.h"
+#include "engine/ui/list/RecyclingList.h"
 #include "engine/ui/panels/ScreenFrame.h"
 #include "engine/ui/panels/Transition.h"
 #include "engine/ui/templates/ComponentRegistry.h"
@@ -126,6 +127,13 @@ void Screen::DrawAhead(bool listed) {
             if (self && self->IsVisible()) DisplayList::DrawAhead(screen.GetRect());
         });
     }
+}
+
+bool Screen::MakeAhead() {
+    for (const auto& list : GetObject().GetComponentsInChildren<RecyclingList>(true)) {
+        if (list->MakeSpareRow()) return true;
+    }
+    return false;
 }
 
 void Screen::StopListening() {

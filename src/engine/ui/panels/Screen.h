@@ -52,9 +52,9 @@ protected:
     virtual void OnPropertiesSet() {}
     // After the closing transition has started.
     virtual void WhileHiding() {}
-    // Makes a part of what showing the screen will need, such as a list's rows, in a frame with time to spare; returns
-    // whether more is left. A screen needs none by default.
-    virtual bool MakeAhead() { return false; }
+    // Makes a part of what showing the screen will need, in a frame with time to spare, and returns whether more is
+    // left. By default a row for one of its lists, until each has the rows that fill it spare.
+    virtual bool MakeAhead();
 
     void WhenDestroyed() override;
 

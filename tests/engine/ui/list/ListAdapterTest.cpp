@@ -91,6 +91,18 @@ TEST_F(ListAdapterTest, ItemsGivenBeforeTheStartShowAfterIt) {
     EXPECT_THAT(Shown(), ElementsAre("1", "Title"));
 }
 
+// Rows made ahead, before the list starts, are those its first fill takes: as many as fill its height, and one more.
+TEST_F(ListAdapterTest, RowsMadeAheadAreThoseTheFirstFillTakes) {
+    const int before = rowsMade;
+    int calls = 0;
+    while (list->MakeSpareRow()) ASSERT_LT(++calls, 10);
+    EXPECT_EQ(rowsMade - before, 4);
+    Fill(1000);
+    EXPECT_THAT(Shown(), ElementsAre("0", "1", "2"));
+    EXPECT_EQ(rowsMade - before, 4);
+    EXPECT_FALSE(list->MakeSpareRow()) << "started";
+}
+
 TEST_F(ListAdapterTest, AThousandItemsScrollThroughAHandfulOfRows) {
     Fill(1000);
     for (int i = 0; i < 100; ++i) {
