@@ -54,6 +54,24 @@ TEST_F(StorageTest, StoredFilesAreOwnerOnlyAndNeverHalfWritten) {
     EXPECT_EQ(Logged("Init Internal Storage Path: "), 1);
 }
 
+// A file stored behind the frames is what the storage reads next; a write that fails is logged once the storage is
+// used again, and leaves the file as it was.
+TEST_F(StorageTest, StoredLaterIsReadAsStoredOrLoggedAsFailed) {
+    auto& storage = StorageManager::Instance();
+    storage.StoreLater("account.txt", "first");
+    storage.StoreLater("account.txt", "second");
+    EXPECT_EQ(storage.Load("account.txt"), "second");
+    EXPECT_EQ(fs::status(PathOf("Storage/account.txt")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::create_directory(PathOf("Storage/account.txt.tmp"));
+    storage.StoreLater("account.txt", "third");
+    EXPECT_TRUE(storage.Exists("account.txt"));
+    EXPECT_EQ(Logged("account.txt.tmp"), 1);
+    EXPECT_EQ(TakeFailures(), 1);
+    EXPECT_EQ(storage.Load("account.txt"), "second");
+    EXPECT_EQ(Logged("account.txt.tmp"), 1) << "logged once";
+}
+
 TEST_F(StorageTest, MissingIsNotEmpty) {
     auto& storage = StorageManager::Instance();
     EXPECT_THROW(storage.StoreBytes("sub/empty", ""), fs::filesystem_error);

@@ -23,31 +23,48 @@ std::string ExternalRoot() {
 }  // namespace
 
 void FileStorage::Delete(const std::string& file) {
+    AwaitWrites();
     FileUtils::Delete(PathOf(file));
 }
 
 bool FileStorage::Exists(const std::string& file) {
+    AwaitWrites();
     return FileUtils::Exists(PathOf(file));
 }
 
 void FileStorage::CreateDirectory(const std::string& dir) {
+    AwaitWrites();
     FileUtils::CreateDirectory(PathOf(dir));
 }
 
 void FileStorage::Store(const std::string& file, std::string_view text) {
+    AwaitWrites();
     FileUtils::WriteFile(PathOf(file), text);
 }
 
 void FileStorage::StoreBytes(const std::string& file, std::string_view bytes) {
+    AwaitWrites();
     FileUtils::WriteFileBytes(PathOf(file), bytes);
 }
 
+void FileStorage::StoreLater(const std::string& file, std::string bytes) {
+    for (const auto& failure : _writer.TakeFailures()) engine::Log::Exception(failure);
+    _writer.Write(PathOf(file), std::move(bytes));
+}
+
 std::optional<std::string> FileStorage::Load(const std::string& file) {
+    AwaitWrites();
     return FileUtils::ReadFile(PathOf(file));
 }
 
 std::optional<std::string> FileStorage::LoadBytes(const std::string& file) {
+    AwaitWrites();
     return FileUtils::ReadFileBytes(PathOf(file));
+}
+
+void FileStorage::AwaitWrites() {
+    _writer.Wait();
+    for (const auto& failure : _writer.TakeFailures()) engine::Log::Exception(failure);
 }
 
 std::string InternalStorage::GetStoragePath() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/FileWriter.h"
+
 namespace Narvo {
 
 // Small files by their relative names. Loading a missing one logs an error, so ask Exists first.
@@ -15,6 +17,9 @@ public:
     virtual void CreateDirectory(const std::string& dir) = 0;
     virtual void Store(const std::string& file, std::string_view text) = 0;
     virtual void StoreBytes(const std::string& file, std::string_view bytes) = 0;
+    // Stores as StoreBytes does, behind the frames: it returns at once, and a failure is logged when the storage is
+    // next used rather than thrown. Whatever is done with the files afterwards comes after it.
+    virtual void StoreLater(const std::string& file, std::string bytes) = 0;
     virtual std::optional<std::string> Load(const std::string& file) = 0;
     virtual std::optional<std::string> LoadBytes(const std::string& file) = 0;
 };
@@ -27,6 +32,7 @@ public:
     void CreateDirectory(const std::string& dir) override;
     void Store(const std::string& file, std::string_view text) override;
     void StoreBytes(const std::string& file, std::string_view bytes) override;
+    void StoreLater(const std::string& file, std::string bytes) override;
     std::optional<std::string> Load(const std::string& file) override;
     std::optional<std::string> LoadBytes(const std::string& file) override;
 
@@ -34,6 +40,10 @@ public:
 
 private:
     std::string PathOf(const std::string& file) { return GetStoragePath() + "/" + file; }
+    // Returns once the files hold what was stored behind the frames, and logs what could not be.
+    void AwaitWrites();
+
+    engine::FileWriter _writer;
 };
 
 // "Storage" in the data folder.

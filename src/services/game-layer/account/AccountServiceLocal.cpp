@@ -21,8 +21,9 @@ std::string LoadOrCreate(const char* file, const std::function<std::string()>& c
         return storage.Load(file).value_or("");
     }
     std::string id = create();
-    // On a disk that takes nothing, the id serves for this run.
-    engine::Log::Guard([&] { storage.Store(file, id); });
+    // On a disk that takes nothing, the id serves for this run. Written behind the frames, as the first start shows
+    // its screens meanwhile.
+    storage.StoreLater(file, id);
     return id;
 }
 

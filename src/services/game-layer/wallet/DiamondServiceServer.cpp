@@ -150,10 +150,11 @@ void DiamondServiceServer::LoadCostOperateIds() {
 
 void DiamondServiceServer::SaveCostOperateIds(const std::string& operateId) {
     _confirmedOperateIds.push_back(operateId);
-    // The diamonds are spent by now, so the player gets the purchase even when the file cannot be written.
+    // The diamonds are spent by now, so the player gets the purchase even when the file cannot be written. It is
+    // written behind the frames, for a purchase not to wait for the disk.
     try {
         const std::string lines = fmt::to_string(fmt::join(_confirmedOperateIds, "\n"));
-        StorageManager::Instance().StoreBytes(OPERATE_IDS_FILE_NAME,
+        StorageManager::Instance().StoreLater(OPERATE_IDS_FILE_NAME,
                                               DesEncryptor::Encrypt(lines, Settings::Current().DesKey));
     } catch (const std::exception& error) {
         Log::Exception(error);
