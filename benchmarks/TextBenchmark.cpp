@@ -99,7 +99,7 @@ void DrawNewTexts(benchmark::State& state) {
 BENCHMARK(DrawNewTexts)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // The same dialogs as a screen's first frame draws them: measured, then drawn all at once by the drawing threads, which
-// take turns at the fonts.
+// take turns only at finding the letters.
 void DrawNewTextsAtOnce(benchmark::State& state) {
     Typesetter::Install();
     Rasters rasters;

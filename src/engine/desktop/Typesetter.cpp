@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -243,11 +244,13 @@ struct FileFace {
     std::string File;
     int Index = 0;
     unsigned Synthesis = 0;
+    // Whether to leave out the bitmaps that some fonts hold for some sizes, as the font's settings may say.
+    bool WithoutBitmaps = false;
 
     auto operator<=>(const FileFace&) const = default;
 };
 
-// Under the font lock. None for a file that FreeType cannot open.
+// Under the font lock. None for a file that cannot be opened.
 cairo_font_face_t* OpenFace(const FileFace& key) {
     // Kept to the end, as Cairo's fonts may outlive anything of ours that would close them.
     static auto& opened = *new std::map<FileFace, cairo_font_face_t*>;
@@ -263,25 +266,37 @@ cairo_font_face_t* OpenFace(const FileFace& key) {
         Log::Failure(fmt::format("FreeType cannot open {}", key.File));
         return nullptr;
     }
-    known->second = cairo_ft_font_face_create_for_ft_face(face, 0);
-    cairo_ft_font_face_set_synthesize(known->second, key.Synthesis);
-    return known->second;
+    cairo_font_face_t* made = cairo_ft_font_face_create_for_ft_face(face, key.WithoutBitmaps ? FT_LOAD_NO_BITMAP : 0);
+    if (cairo_font_face_status(made) != CAIRO_STATUS_SUCCESS) {
+        Log::Failure(fmt::format("Cairo cannot use {}", key.File));
+        cairo_font_face_destroy(made);
+        FT_Done_Face(face);
+        return nullptr;
+    }
+    cairo_ft_font_face_set_synthesize(made, key.Synthesis);
+    known->second = made;
+    return made;
 }
+
+using FontOptions = std::unique_ptr<cairo_font_options_t, ReleaseWith<cairo_font_options_destroy>>;
 
 // A font of Pango's as the letters of its runs are traced: its file as opened here, at its size and with its options.
 struct TracingFont {
     cairo_font_face_t* Face = nullptr;
     cairo_matrix_t Matrix{};
-    std::unique_ptr<cairo_font_options_t, ReleaseWith<cairo_font_options_destroy>> Options;
+    FontOptions Options;
 };
 
-// Under the font lock. None for a font that is not drawn from a file, whose runs Pango traces itself.
-std::shared_ptr<const TracingFont> TracingFontOf(PangoFont* font) {
-    // Each font is held, so that its address names it alone while it is known.
-    static std::map<PangoFont*, std::pair<GObjectPtr<PangoFont>, std::shared_ptr<const TracingFont>>> known;
+// Under the font lock. None for a font that is not drawn from a file, whose runs Pango traces itself. The font lasts
+// until the next call.
+const TracingFont* TracingFontOf(PangoFont* font) {
+    // Each font is held, so that its address names it alone while it is known. Kept to the end with the faces.
+    static auto& known = *new std::map<PangoFont*, std::pair<GObjectPtr<PangoFont>, std::optional<TracingFont>>>;
     // Pango makes a font for each size that a part of a text has of its own.
     constexpr std::size_t MostKnown = 256;
-    if (const auto found = known.find(font); found != known.end()) return found->second.second;
+    if (const auto found = known.find(font); found != known.end()) {
+        return found->second.second ? &*found->second.second : nullptr;
+    }
     if (known.size() >= MostKnown) known.clear();
     auto& [held, tracing] = known[font];
     held.reset(PANGO_FONT(g_object_ref(font)));
@@ -291,37 +306,50 @@ std::shared_ptr<const TracingFont> TracingFontOf(PangoFont* font) {
     FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(font));
     FcChar8* file = nullptr;
     int index = 0;
+    FcBool bitmaps = FcTrue;
     if (FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch) return nullptr;
     FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
-    const FileFace key{reinterpret_cast<const char*>(file), index,
-                       cairo_ft_font_face_get_synthesize(cairo_scaled_font_get_font_face(scaled))};
-    auto made = std::make_shared<TracingFont>();
-    made->Face = OpenFace(key);
-    if (!made->Face) return nullptr;
-    cairo_scaled_font_get_font_matrix(scaled, &made->Matrix);
-    made->Options.reset(cairo_font_options_create());
-    cairo_scaled_font_get_font_options(scaled, made->Options.get());
-    tracing = std::move(made);
-    return tracing;
+    FcPatternGetBool(pattern, FC_EMBEDDED_BITMAP, 0, &bitmaps);
+    cairo_font_face_t* face =
+        OpenFace({.File = reinterpret_cast<const char*>(file),
+                  .Index = index,
+                  .Synthesis = cairo_ft_font_face_get_synthesize(cairo_scaled_font_get_font_face(scaled)),
+                  .WithoutBitmaps = !bitmaps});
+    if (!face) return nullptr;
+    TracingFont& made = tracing.emplace(TracingFont{.Face = face, .Options = FontOptions(cairo_font_options_create())});
+    cairo_scaled_font_get_font_matrix(scaled, &made.Matrix);
+    cairo_scaled_font_get_font_options(scaled, made.Options.get());
+    return &made;
+}
+
+// Pango's units as the layout's, exactly.
+double Exactly(int units) {
+    return static_cast<double>(units) / PANGO_SCALE;
 }
 
 // A run of a layout as found under the font lock: its letters, from the run's origin in the layout's units, and the
-// font to trace them in; or, where Pango draws letters of its own, such as the boxes of those that a font lacks, the
-// run traced whole by Pango, on a context of its own.
+// font to trace them in, a copy of a tracing font's; or, where Pango draws letters of its own, such as the boxes of
+// those that a font lacks, the run traced whole by Pango, on a context of its own.
 struct Run {
     Color Fill;
     double X = 0;
     double Baseline = 0;
-    // Where its letters' ink lies, from top to bottom.
-    double InkTop = 0;
-    double InkBottom = 0;
-    std::shared_ptr<const TracingFont> Font;
+    cairo_font_face_t* Face = nullptr;
+    cairo_matrix_t FontMatrix{};
+    FontOptions Options;
     std::vector<cairo_glyph_t> Letters;
     CairoContext Traced;
 };
 
-// Under the font lock, with `cairo` as the text is drawn.
-std::vector<Run> RunsOf(PangoLayout* layout, Color fill, float zoom, cairo_t* cairo) {
+// The rows of a drawing that a run must reach to be traced, in its units, and how far its letters' ink may stray.
+struct Rows {
+    double Top = 0;
+    double Bottom = 0;
+    double Reach = 0;
+};
+
+// Under the font lock, with `cairo` as the text is drawn. Only the runs that reach the rows, when they are given.
+std::vector<Run> RunsOf(PangoLayout* layout, Color fill, float zoom, cairo_t* cairo, std::optional<Rows> rows = {}) {
     std::vector<Run> runs;
     const std::unique_ptr<PangoLayoutIter, ReleaseWith<pango_layout_iter_free>> place(pango_layout_get_iter(layout));
     do {
@@ -330,20 +358,21 @@ std::vector<Run> RunsOf(PangoLayout* layout, Color fill, float zoom, cairo_t* ca
         PangoRectangle ink;
         PangoRectangle extent;
         pango_layout_iter_get_run_extents(place.get(), &ink, &extent);
+        if (rows && (Exactly(ink.y + ink.height) * zoom + rows->Reach < rows->Top ||
+                     Exactly(ink.y) * zoom - rows->Reach > rows->Bottom))
+            continue;
         Run& found = runs.emplace_back(Run{.Fill = ColorOf(*run->item, fill),
-                                           .X = FromPango(extent.x),
-                                           .Baseline = FromPango(pango_layout_iter_get_baseline(place.get())),
-                                           .InkTop = FromPango(ink.y),
-                                           .InkBottom = FromPango(ink.y + ink.height)});
+                                           .X = Exactly(extent.x),
+                                           .Baseline = Exactly(pango_layout_iter_get_baseline(place.get()))});
         const std::span glyphs(run->glyphs->glyphs, static_cast<std::size_t>(run->glyphs->num_glyphs));
         const auto drawnByPango = [](const PangoGlyphInfo& glyph) {
             return (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) && glyph.glyph != PANGO_GLYPH_EMPTY &&
                    glyph.glyph != (0x20 | PANGO_GLYPH_UNKNOWN_FLAG);
         };
-        if (run->item->analysis.font && !std::ranges::any_of(glyphs, drawnByPango)) {
-            found.Font = TracingFontOf(run->item->analysis.font);
-        }
-        if (!found.Font) {
+        const TracingFont* font = run->item->analysis.font && !std::ranges::any_of(glyphs, drawnByPango)
+                                      ? TracingFontOf(run->item->analysis.font)
+                                      : nullptr;
+        if (!font) {
             // The context draws on the same pixels with the same matrix, so its outline is copied as it would be
             // from the text's own.
             found.Traced.reset(cairo_create(cairo_get_target(cairo)));
@@ -355,12 +384,15 @@ std::vector<Run> RunsOf(PangoLayout* layout, Color fill, float zoom, cairo_t* ca
             cairo_restore(found.Traced.get());
             continue;
         }
+        found.Face = font->Face;
+        found.FontMatrix = font->Matrix;
+        found.Options.reset(cairo_font_options_copy(font->Options.get()));
         // Placed as Pango places them.
         int x = 0;
         for (const PangoGlyphInfo& glyph : glyphs) {
             if (!(glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) && glyph.glyph != PANGO_GLYPH_EMPTY) {
                 found.Letters.push_back(
-                    {glyph.glyph, FromPango(x + glyph.geometry.x_offset), FromPango(glyph.geometry.y_offset)});
+                    {glyph.glyph, Exactly(x + glyph.geometry.x_offset), Exactly(glyph.geometry.y_offset)});
             }
             x += glyph.geometry.width;
         }
@@ -385,9 +417,9 @@ void Trace(cairo_t* cairo, const Run& run, float zoom) {
     cairo_get_current_point(cairo, &x, &y);
     std::vector<cairo_glyph_t> letters = run.Letters;
     for (cairo_glyph_t& letter : letters) letter.x += x, letter.y += y;
-    cairo_set_font_face(cairo, run.Font->Face);
-    cairo_set_font_matrix(cairo, &run.Font->Matrix);
-    cairo_set_font_options(cairo, run.Font->Options.get());
+    cairo_set_font_face(cairo, run.Face);
+    cairo_set_font_matrix(cairo, &run.FontMatrix);
+    cairo_set_font_options(cairo, run.Options.get());
     cairo_glyph_path(cairo, letters.data(), static_cast<int>(letters.size()));
     cairo_restore(cairo);
 }
@@ -473,18 +505,14 @@ void Draw(cairo_t* cairo, const figures::Caption& caption) {
         cairo_matrix_t matrix;
         cairo_get_matrix(cairo, &matrix);
         NoteSize(block, matrix, zoom);
-        found = RunsOf(layout, caption.Fill, zoom, cairo);
+        // Drawn in bands, a text leaves out the runs that cannot reach the rows being drawn.
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+        cairo_clip_extents(cairo, &left, &top, &right, &bottom);
+        found = RunsOf(layout, caption.Fill, zoom, cairo, Rows{top, bottom, caption.Overhang()});
     }
-    // Drawn in bands, a text leaves out the runs that cannot reach the rows being drawn.
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-    cairo_clip_extents(cairo, &left, &top, &right, &bottom);
-    const double reach = caption.Overhang();
-    std::erase_if(found, [&](const Run& run) {
-        return run.InkBottom * zoom + reach < top || run.InkTop * zoom - reach > bottom;
-    });
     if (caption.OutlineWidth <= 0) {
         for (const Run& run : found) {
             Trace(cairo, run, zoom);

@@ -7,14 +7,15 @@
 
 #include "engine/ui/drawing/DrawItem.h"
 
-// Measures and draws text with Pango. Letters are placed without hinting, so lines break alike at every window size.
+// Lays out and measures text with Pango, and traces its letters with Cairo from the font files that Pango chose.
+// Letters are placed without hinting, so lines break alike at every window size.
 namespace engine::Typesetter {
 
 // Loads the fonts and gives them to Pango, for our texts and for those in SVG pictures. Whatever may lay out text calls
 // it first; it does its work once, on the thread that draws.
 void LoadFonts();
 
-// Makes the widgets measure their texts with the real fonts, and finds every font of the theme.
+// Makes the widgets measure their texts with the real fonts, finds every font of the theme and opens its files.
 void Install();
 
 // Draws with the top left of the text at the origin, in logical units. On any thread while the one that lays out the

@@ -59,7 +59,8 @@ void RecyclingList::Refresh() {
 
 bool RecyclingList::MakeSpareRow() {
     const float height = GetRect().Height();
-    if (_initialized || _kinds.empty() || height <= 0) return false;
+    // A list of several kinds may begin with any, such as a heading.
+    if (_initialized || _kinds.size() != 1 || height <= 0) return false;
     // The first makes the row that measures the kind, and is kept spare.
     if (!_kinds[0].Extent) {
         ExtentOfKind(0);

@@ -53,7 +53,7 @@ protected:
     // After the closing transition has started.
     virtual void WhileHiding() {}
     // Makes a part of what showing the screen will need, in a frame with time to spare, and returns whether more is
-    // left. By default a row for one of its lists, until each has the rows that fill it spare.
+    // left. By default a row for one of its lists of one kind of row, until each has the rows that fill it spare.
     virtual bool MakeAhead();
 
     void WhenDestroyed() override;

@@ -47,10 +47,15 @@ private:
     }
 };
 
+class OneKindList : public ListAdapter<TextRow<int>> {
+public:
+    OneKindList() : ListAdapter("number") {}
+};
+
 class ListAdapterTest : public EngineTest {
 protected:
     ListAdapterTest() {
-        ComponentRegistry::Register<NumberList>();
+        ComponentRegistry::Register<NumberList, OneKindList>();
         list = MakeList();
     }
     static NumberList& MakeList() {
@@ -91,16 +96,24 @@ TEST_F(ListAdapterTest, ItemsGivenBeforeTheStartShowAfterIt) {
     EXPECT_THAT(Shown(), ElementsAre("1", "Title"));
 }
 
-// Rows made ahead, before the list starts, are those its first fill takes: as many as fill its height, and one more.
+// Rows made ahead, before the list starts, are those its first fill takes: as many as fill its height, and one more. A
+// list of several kinds of row, which may begin with any, makes none.
 TEST_F(ListAdapterTest, RowsMadeAheadAreThoseTheFirstFillTakes) {
+    auto& numbers = Template::Parse(R"(<ScrollView class="OneKindList" w="400" h="300" gap="10">
+            <Template bind="number"><Row h="90"><Text name="Text"/></Row></Template></ScrollView>)")
+                        .Instantiate<OneKindList>(nullptr);
     const int before = rowsMade;
     int calls = 0;
-    while (list->MakeSpareRow()) ASSERT_LT(++calls, 10);
+    while (numbers.MakeSpareRow()) ASSERT_LT(++calls, 10);
     EXPECT_EQ(rowsMade - before, 4);
-    Fill(1000);
-    EXPECT_THAT(Shown(), ElementsAre("0", "1", "2"));
+    EXPECT_FALSE(list->MakeSpareRow());
     EXPECT_EQ(rowsMade - before, 4);
-    EXPECT_FALSE(list->MakeSpareRow()) << "started";
+
+    numbers.ResetItems({0, 1, 2, 3, 4, 5});
+    FrameLoop::RunFrames(1);
+    EXPECT_EQ(numbers.VisibleItemsCount(), 3);
+    EXPECT_EQ(rowsMade - before, 4);
+    EXPECT_FALSE(numbers.MakeSpareRow()) << "started";
 }
 
 TEST_F(ListAdapterTest, AThousandItemsScrollThroughAHandfulOfRows) {
