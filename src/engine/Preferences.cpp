@@ -1,6 +1,7 @@
 #include "engine/Preferences.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/FileWriter.h"
@@ -30,6 +31,8 @@ struct Behind {
 
     FileWriter Writer;
     std::filesystem::path File;  // of the last change given to the writer
+    // A failure has been logged, and its write is tried again by the next Save.
+    bool FailedBefore = false;
 };
 
 std::filesystem::path File() {
@@ -48,7 +51,10 @@ void LogFailure(const std::exception_ptr& error) {
 
 void LogFailures() {
     if (!behind) return;
-    for (const auto& error : behind->Writer.TakeFailures()) LogFailure(error);
+    for (const auto& error : behind->Writer.TakeFailures()) {
+        LogFailure(error);
+        behind->FailedBefore = true;
+    }
 }
 
 // Returns once the file holds every change given to the writer, so that it is never read stale.
@@ -156,8 +162,9 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
     if (!behind) return;
-    LogFailures();
-    behind->Writer.Retry();
+    // Only a write whose failure was logged before is tried again, so that a failure is logged once however soon the
+    // writer came to it.
+    if (std::exchange(behind->FailedBefore, false)) behind->Writer.Retry();
     AwaitWrites();
     LogFailures();
 }
