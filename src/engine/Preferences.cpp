@@ -1,7 +1,6 @@
 #include "engine/Preferences.h"
 
 #include <exception>
-#include <utility>
 
 #include "engine/Application.h"
 #include "engine/FileWriter.h"
@@ -31,8 +30,6 @@ struct Behind {
 
     FileWriter Writer;
     std::filesystem::path File;  // of the last change given to the writer
-    // A failure has been logged, and its write is tried again by the next Save.
-    bool FailedBefore = false;
 };
 
 std::filesystem::path File() {
@@ -51,10 +48,7 @@ void LogFailure(const std::exception_ptr& error) {
 
 void LogFailures() {
     if (!behind) return;
-    for (const auto& error : behind->Writer.TakeFailures()) {
-        LogFailure(error);
-        behind->FailedBefore = true;
-    }
+    for (const auto& error : behind->Writer.TakeFailures()) LogFailure(error);
 }
 
 // Returns once the file holds every change given to the writer, so that it is never read stale.
@@ -162,10 +156,14 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
     if (!behind) return;
-    // Only a write whose failure was logged before is tried again, so that a failure is logged once however soon the
-    // writer came to it.
-    if (std::exchange(behind->FailedBefore, false)) behind->Writer.Retry();
     AwaitWrites();
+    // A write that failed is tried once more, and only a failure of that try is logged: a failure is then logged once,
+    // however soon the writer came to it.
+    if (behind->Writer.HasFailures()) {
+        behind->Writer.TakeFailures();
+        behind->Writer.Retry();
+        AwaitWrites();
+    }
     LogFailures();
 }
 

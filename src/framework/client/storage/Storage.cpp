@@ -22,6 +22,10 @@ std::string ExternalRoot() {
 
 }  // namespace
 
+FileStorage::~FileStorage() {
+    AwaitWrites();
+}
+
 void FileStorage::Delete(const std::string& file) {
     AwaitWrites();
     FileUtils::Delete(PathOf(file));

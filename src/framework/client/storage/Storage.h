@@ -17,8 +17,9 @@ public:
     virtual void CreateDirectory(const std::string& dir) = 0;
     virtual void Store(const std::string& file, std::string_view text) = 0;
     virtual void StoreBytes(const std::string& file, std::string_view bytes) = 0;
-    // Stores as StoreBytes does, behind the frames: it returns at once, and a failure is logged when the storage is
-    // next used rather than thrown. Whatever is done with the files afterwards comes after it.
+    // Stores durably and for the owner only, behind the frames: it returns at once, and a failure is logged when the
+    // storage is next used, or at the latest when it closes, rather than thrown. Whatever is done with the files
+    // afterwards comes after it.
     virtual void StoreLater(const std::string& file, std::string bytes) = 0;
     virtual std::optional<std::string> Load(const std::string& file) = 0;
     virtual std::optional<std::string> LoadBytes(const std::string& file) = 0;
@@ -27,6 +28,12 @@ public:
 // A storage in one folder.
 class FileStorage : public Storage {
 public:
+    FileStorage() = default;
+    // Once what is stored behind the frames is written.
+    ~FileStorage() override;
+    FileStorage(const FileStorage&) = delete;
+    FileStorage& operator=(const FileStorage&) = delete;
+
     void Delete(const std::string& file) override;
     bool Exists(const std::string& file) override;
     void CreateDirectory(const std::string& dir) override;

@@ -22,7 +22,7 @@ public:
     void CreateDirectory(const std::string& dir) { _storage->CreateDirectory(dir); }
     void Store(const std::string& file, std::string_view text) { _storage->Store(file, text); }
     void StoreBytes(const std::string& file, std::string_view bytes) { _storage->StoreBytes(file, bytes); }
-    // Durable too, but behind the frames, and a failure is logged rather than thrown.
+    // Behind the frames, and a failure is logged rather than thrown.
     void StoreLater(const std::string& file, std::string bytes) { _storage->StoreLater(file, std::move(bytes)); }
     std::optional<std::string> Load(const std::string& file) { return _storage->Load(file); }
     std::optional<std::string> LoadBytes(const std::string& file) { return _storage->LoadBytes(file); }
