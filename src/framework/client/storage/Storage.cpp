@@ -52,7 +52,7 @@ void FileStorage::StoreBytes(const std::string& file, std::string_view bytes) {
 }
 
 void FileStorage::StoreLater(const std::string& file, std::string bytes) {
-    for (const auto& failure : _writer.TakeFailures()) engine::Log::Exception(failure);
+    LogFailures();
     _writer.Write(PathOf(file), std::move(bytes));
 }
 
@@ -68,6 +68,10 @@ std::optional<std::string> FileStorage::LoadBytes(const std::string& file) {
 
 void FileStorage::AwaitWrites() {
     _writer.Wait();
+    LogFailures();
+}
+
+void FileStorage::LogFailures() {
     for (const auto& failure : _writer.TakeFailures()) engine::Log::Exception(failure);
 }
 

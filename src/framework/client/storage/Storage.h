@@ -49,6 +49,8 @@ private:
     std::string PathOf(const std::string& file) { return GetStoragePath() + "/" + file; }
     // Returns once the files hold what was stored behind the frames, and logs what could not be.
     void AwaitWrites();
+    // Logs the writes behind the frames that failed since it was last asked.
+    void LogFailures();
 
     engine::FileWriter _writer;
 };
