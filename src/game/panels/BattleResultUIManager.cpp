@@ -1,5 +1,6 @@
 #include "game/panels/BattleResultUIManager.h"
 
+#include <set>
 #include <utility>
 
 #include "engine/Log.h"
@@ -125,6 +126,17 @@ void BattleResultUIManager::MakeBattleResultUIList(int phase) {
     CheckUIItem(_pending.clubTarget);
     CheckUIItem(_pending.hotShop);
     CheckEvaluation();
+    ReadyLargePictures();
+}
+
+// The dialogs with a large picture each are made and drawn while the results before them show: their first frames
+// would take too long otherwise.
+void BattleResultUIManager::ReadyLargePictures() const {
+    static const std::set<std::string> large{ScreenIds::UserRandomEventUI, ScreenIds::ClubTargetUI,
+                                             ScreenIds::ClubTargetResultUI};
+    for (const BattleResultUIItem& item : _list) {
+        if (large.contains(item.ScreenId)) ScreenHost::Current().ReadyPanel(item.ScreenId, item.Data);
+    }
 }
 
 void BattleResultUIManager::QueueResults(const std::shared_ptr<League>& league, int phase) {

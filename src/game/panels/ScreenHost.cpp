@@ -21,6 +21,8 @@ bool ScreenHost::IsPanelShown(const std::string&) const {
     return false;
 }
 
+void ScreenHost::ReadyPanel(const std::string&, engine::ScreenPropertiesPtr) {}
+
 void ScreenHost::ShowSpinnerText(const std::string&) {}
 
 void ScreenHost::PlaySound(const std::string&) {}

@@ -18,6 +18,9 @@ public:
     // Opens the panel now, not at the next delivery of the bus. `properties` may be null.
     virtual void OpenPanel(const std::string& panelId, engine::ScreenPropertiesPtr properties);
     virtual bool IsPanelShown(const std::string& panelId) const;
+    // Has a panel that is sure to open soon with `properties` made, and what it will show drawn, while the screens
+    // stand still. `properties` may be null.
+    virtual void ReadyPanel(const std::string& panelId, engine::ScreenPropertiesPtr properties);
     // Writes on the spinner, if that is open.
     virtual void ShowSpinnerText(const std::string& text);
 

@@ -13,6 +13,11 @@ bool UIScreenHost::IsPanelShown(const std::string& panelId) const {
     return controller && controller->IsPanelShow(panelId);
 }
 
+void UIScreenHost::ReadyPanel(const std::string& panelId, engine::ScreenPropertiesPtr properties) {
+    const UIController* controller = UIController::Find();
+    if (const auto frame = controller ? controller->Frame() : nullptr) frame->ReadyLater(panelId, properties);
+}
+
 void UIScreenHost::ShowSpinnerText(const std::string& text) {
     const UIController* controller = UIController::Find();
     if (!controller) return;

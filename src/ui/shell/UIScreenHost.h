@@ -7,6 +7,7 @@ class UIScreenHost final : public ScreenHost {
 public:
     void OpenPanel(const std::string& panelId, engine::ScreenPropertiesPtr properties) override;
     bool IsPanelShown(const std::string& panelId) const override;
+    void ReadyPanel(const std::string& panelId, engine::ScreenPropertiesPtr properties) override;
     void ShowSpinnerText(const std::string& text) override;
 
     void PlaySound(const std::string& soundId) override;

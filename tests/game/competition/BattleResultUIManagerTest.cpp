@@ -2,6 +2,7 @@
 
 #include "game/competition/CompetitionTest.h"
 #include "game/panels/ChainProperties.h"
+#include "game/panels/ScreenHost.h"
 
 namespace {
 
@@ -49,6 +50,32 @@ TEST_F(BattleResultUIManagerTest, AnnouncementsAreShownInAFixedOrder) {
 
     Chain.EndShow();
     EXPECT_TRUE(Build().empty());
+}
+
+// Notes the panels readied ahead, with their records.
+class ReadyingHost : public ScreenHost {
+public:
+    std::vector<std::pair<std::string, engine::ScreenPropertiesPtr>>& Readied;
+
+    explicit ReadyingHost(std::vector<std::pair<std::string, engine::ScreenPropertiesPtr>>& readied)
+        : Readied(readied) {}
+    void ReadyPanel(const std::string& panelId, engine::ScreenPropertiesPtr properties) override {
+        Readied.emplace_back(panelId, std::move(properties));
+    }
+};
+
+TEST_F(BattleResultUIManagerTest, TheDialogsWithLargePicturesAreReadiedWithTheirRecords) {
+    std::vector<std::pair<std::string, engine::ScreenPropertiesPtr>> readied;
+    ScreenHost::Install(std::make_unique<ReadyingHost>(readied));
+    Chain.AddGameEventUI();
+    Chain.AddHotShopUIItem();
+    Chain.AddClubTargetResult(false, "Win", 10);
+    const auto panels = Build();
+    ScreenHost::Install(nullptr);
+    ASSERT_EQ(readied.size(), 2u);
+    EXPECT_EQ(readied[0].first, "ClubTargetResultUI");
+    EXPECT_EQ(readied[0].second, panels[0].Data);
+    EXPECT_EQ(readied[1].first, "UserRandomEventUI");
 }
 
 TEST_F(BattleResultUIManagerTest, TheRatingIsAskedForInTheFirstThreeSeasonsOnly) {

@@ -1,5 +1,7 @@
 #include "engine/ui/panels/Screen.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 #include "engine/Strings.h"
 #include "engine/TypeName.h"
@@ -50,6 +52,7 @@ void Screen::Open() {
     PrepareOnce();
     _state = State::Opening;
     SetActive(true);
+    if (std::exchange(_readied, false)) DisplayList::StopDrawingAhead(GetRect());
     DrawAhead(true);
     Log::Guard([this] { AddListeners(); });
     if (_state == State::Opening) Run(_in, &Screen::FinishOpening);
@@ -127,6 +130,13 @@ void Screen::DrawAhead(bool listed) {
             if (self && self->IsVisible()) DisplayList::DrawAhead(screen.GetRect());
         });
     }
+}
+
+void Screen::ReadyForShowing(const ScreenPropertiesPtr& properties) {
+    if (IsVisible() || (properties && !TakeProperties(properties))) return;
+    Log::Guard([this] { ShowAhead(); });
+    _readied = true;
+    DisplayList::DrawAhead(GetRect());
 }
 
 bool Screen::MakeAhead() {

@@ -37,6 +37,10 @@ public:
     // While it is hidden, makes a part of what showing it will need, and tells whether more is left. The frame asks
     // for a part a frame while the screens stand still.
     bool MakePartAhead() { return !IsVisible() && MakeAhead(); }
+    // While it is hidden, shows what it can tell already of its next showing, with the record it will be shown with,
+    // and has its pictures and texts drawn ahead until then: for a screen that is sure to show soon, such as one of a
+    // chain. Without a record it keeps the last one; with one of the wrong type it is left as it is.
+    void ReadyForShowing(const ScreenPropertiesPtr& properties = nullptr);
 
     // Both fire without a transition too, and the first also when a visible screen is shown again.
     Signal<> InTransitionFinished;
@@ -55,6 +59,10 @@ protected:
     // Makes a part of what showing the screen will need, in a frame with time to spare, and returns whether more is
     // left. By default a row for one of its lists of one kind of row, until each has the rows that fill it spare.
     virtual bool MakeAhead();
+    // Sets, while the screen is hidden, what it can tell already of its next showing from its record, for that to be
+    // drawn ahead; it must not act as a showing does, with sounds or by opening screens. Nothing by default, which
+    // draws what it showed last.
+    virtual void ShowAhead() {}
 
     void WhenDestroyed() override;
 
@@ -94,6 +102,8 @@ private:
 
     State _state = State::Hidden;
     bool _prepared = false;
+    // Readied for its showing, and drawn ahead until then.
+    bool _readied = false;
     int _run = 0;  // tells the callback of the latest transition from stale ones
     Handle<Transition> _in;
     Handle<Transition> _out;

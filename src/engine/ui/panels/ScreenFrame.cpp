@@ -51,6 +51,10 @@ void ScreenFrame::RegisterLater(const std::string& id, std::function<void(Screen
     _later.push_back({id, std::move(made)});
 }
 
+void ScreenFrame::ReadyLater(const std::string& id, const ScreenPropertiesPtr& properties) {
+    RegisterLater(id, [properties](Screen& screen) { screen.ReadyForShowing(properties); });
+}
+
 void ScreenFrame::LateUpdate() {
     std::erase_if(_makingAhead, [](const Handle<Screen>& screen) { return !screen; });
     if (_later.empty() && _makingAhead.empty()) return;

@@ -23,6 +23,9 @@ public:
     // In such frames, when no screen is to be made, the screens made but not shown yet make what they need ahead, a
     // part a frame.
     void RegisterLater(const std::string& id, std::function<void(Screen&)> made);
+    // Makes the screen later, as above, and readies it for its showing with this record: for a screen that is sure to
+    // show soon.
+    void ReadyLater(const std::string& id, const ScreenPropertiesPtr& properties = nullptr);
     // Null for a screen that has not been made.
     Ptr<Screen> Find(const std::string& id) const;
     // In the order made.

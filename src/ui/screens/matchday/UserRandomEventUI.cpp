@@ -18,6 +18,11 @@ void UserRandomEventUI::OnPropertiesSet() {
     CloseAndShowNext();
 }
 
+// Its picture is large, and drawn while the results before it show.
+void UserRandomEventUI::ShowAhead() {
+    SetPlayerModel();
+}
+
 bool UserRandomEventUI::SetPlayerModel() {
     const auto event = GameEventManager::Instance().UserGameEvent;
     const auto row = event ? FindConfig<GameEventUserConfig>(event->ConfigId) : nullptr;

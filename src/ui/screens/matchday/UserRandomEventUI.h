@@ -7,6 +7,7 @@
 class UserRandomEventUI : public GamePanel<> {
 private:
     void OnPropertiesSet() override;
+    void ShowAhead() override;
     // False when there is nothing to choose.
     bool SetPlayerModel();
     void UpdateButtonLocation(int chooseCount);

@@ -7,6 +7,7 @@
 class ClubTargetResultUI : public GamePanel<ClubTargetResultProperties> {
     void AddListeners() override { ShowNextOnTap(closeBtn, SoundId::NORMAL_BTN_CLICK); }
     void OnPropertiesSet() override;
+    void ShowAhead() override;
 
     engine::Bound<engine::Button> closeBtn{this, "closeBtn"};
     engine::Bound<engine::Text> successText{this, "successText"};

@@ -18,9 +18,13 @@ void ClubTargetUI::AddListeners() {
 void ClubTargetUI::OnPropertiesSet() {
     clickCount = 0;
     PlaySound(SoundId::EVENT_POPUP);
-    desImage->SetSprite(std::string(ResPath::GAME_EVENT_ICON) + "event_6");
+    ShowAhead();
     Dialogue().FirstDialogAnimation(Lang::Get(LangID::ClubHoldingMeeting), Lang::Get(LangID::CoachTrainingTheTeam),
                                     0.6f);
+}
+
+void ClubTargetUI::ShowAhead() {
+    desImage->SetSprite(std::string(ResPath::GAME_EVENT_ICON) + "event_6");
 }
 
 void ClubTargetUI::ShowPlayerNext() {

@@ -8,6 +8,7 @@
 class ClubTargetUI : public GamePanel<ClubTargetProperties> {
     void AddListeners() override;
     void OnPropertiesSet() override;
+    void ShowAhead() override;
     void ShowPlayerNext();
     TargetClubFX& Dialogue() const { return *GetObject().GetComponent<TargetClubFX>(); }
 

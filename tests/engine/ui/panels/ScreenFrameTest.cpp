@@ -8,6 +8,7 @@
 #include "engine/ui/panels/Transition.h"
 #include "engine/ui/templates/ComponentRegistry.h"
 #include "engine/ui/tween/Tween.h"
+#include "engine/ui/widgets/Image.h"
 #include "support/EngineTest.h"
 #include "support/TemplateFolder.h"
 
@@ -53,6 +54,23 @@ private:
     }
 };
 
+struct Badge : ScreenProperties {
+    std::string Club;
+};
+
+// Shows its record's badge: when shown, and when readied ahead of a showing.
+class BadgeScreen : public ScreenWith<Badge> {
+private:
+    void OnPropertiesSet() override {
+        events.push_back("set " + Properties->Club);
+        ShowAhead();
+    }
+    void ShowAhead() override {
+        if (!Properties->Club.empty())
+            GetObject().GetComponentInChildren<Image>()->SetSprite("Sprites/ClubIcon/" + Properties->Club);
+    }
+};
+
 // Calls back after a second, even when it was interrupted.
 class SlowTransition : public Transition {
     void Animate(Rect&, Callback callWhenFinished) override { Tweens::After(*this, 1, callWhenFinished); }
@@ -60,7 +78,7 @@ class SlowTransition : public Transition {
 
 class ScreenFrameTest : public EngineTest {
 protected:
-    ScreenFrameTest() { ComponentRegistry::Register<NotingScreen, PartsScreen, SlowTransition>(); }
+    ScreenFrameTest() { ComponentRegistry::Register<NotingScreen, PartsScreen, BadgeScreen, SlowTransition>(); }
 
     void Define(const std::string& id, const std::string& attributes = "") const {
         templates.Add("Panels/" + id, R"(<Panel class="NotingScreen" )" + attributes + "/>");
@@ -196,6 +214,42 @@ TEST_F(ScreenFrameTest, AScreenPreparesThoseItMayOpen) {
     EXPECT_TRUE(pictures(DisplayList::CaptureAhead()).empty());
     frame.Hide("Card");
     frame.Hide("Start");
+    FrameLoop::RunFor(1);
+    EXPECT_TRUE(DisplayList::CaptureAhead().empty());
+}
+
+// A screen readied for its showing is made in a quiet frame, shows its record there and is drawn ahead, with none of
+// its showing's hooks; its showing, or a wrong record, ends that.
+TEST_F(ScreenFrameTest, AScreenReadiedForItsShowingIsDrawnAheadWithItsRecord) {
+    templates.Add("Panels/Signing", R"(<Panel class="BadgeScreen"><Image w="300" h="300"/></Panel>)");
+    const auto sprites = [](const std::vector<DrawItem>& items) {
+        std::vector<std::string> found;
+        for (const DrawItem& item : items) {
+            if (const auto* picture = std::get_if<figures::Picture>(&item.What)) found.push_back(picture->Source->Name);
+        }
+        return found;
+    };
+    const auto club = [](std::string id) {
+        auto badge = std::make_shared<Badge>();
+        badge->Club = std::move(id);
+        return badge;
+    };
+    frame.ReadyLater("Signing", club("101101"));
+    EXPECT_FALSE(frame.Find("Signing"));
+    FrameLoop::RunFor(1);
+    ASSERT_TRUE(frame.Find("Signing"));
+    EXPECT_THAT(sprites(DisplayList::CaptureAhead()), ElementsAre("Sprites/ClubIcon/101101"));
+    EXPECT_TRUE(events.empty());
+
+    // Made already, it is readied at once; a record of another type leaves it as it was.
+    frame.ReadyLater("Signing", club("101102"));
+    EXPECT_THAT(sprites(DisplayList::CaptureAhead()), ElementsAre("Sprites/ClubIcon/101102"));
+    frame.ReadyLater("Signing", std::make_shared<Score>());
+    EXPECT_THAT(sprites(DisplayList::CaptureAhead()), ElementsAre("Sprites/ClubIcon/101102"));
+
+    frame.Show("Signing");
+    EXPECT_THAT(events, ElementsAre("set 101102"));
+    frame.Hide("Signing");
     FrameLoop::RunFor(1);
     EXPECT_TRUE(DisplayList::CaptureAhead().empty());
 }
