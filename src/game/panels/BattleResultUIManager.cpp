@@ -126,16 +126,16 @@ void BattleResultUIManager::MakeBattleResultUIList(int phase) {
     CheckUIItem(_pending.clubTarget);
     CheckUIItem(_pending.hotShop);
     CheckEvaluation();
-    ReadyLargePictures();
+    ReadyAhead();
 }
 
-// The dialogs with a large picture each are made and drawn while the results before them show: their first frames
-// would take too long otherwise.
-void BattleResultUIManager::ReadyLargePictures() const {
-    static const std::set<std::string> large{ScreenIds::UserRandomEventUI, ScreenIds::ClubTargetUI,
-                                             ScreenIds::ClubTargetResultUI};
+// The panels whose first frames would take too long otherwise are made, and what they show drawn, before they show:
+// the box score with its many texts, and the dialogs with a large picture each.
+void BattleResultUIManager::ReadyAhead() const {
+    static const std::set<std::string> slow{ScreenIds::BattleDetailUI, ScreenIds::UserRandomEventUI,
+                                            ScreenIds::ClubTargetUI, ScreenIds::ClubTargetResultUI};
     for (const BattleResultUIItem& item : _list) {
-        if (large.contains(item.ScreenId)) ScreenHost::Current().ReadyPanel(item.ScreenId, item.Data);
+        if (slow.contains(item.ScreenId)) ScreenHost::Current().ReadyPanel(item.ScreenId, item.Data);
     }
 }
 

@@ -81,7 +81,7 @@ private:
     void QueueResults(const std::shared_ptr<League>& league, int phase);
     void QueueRoundAndStandings(int leagueId, int battleType, int standingsLeagueId);
     void QueueHonors();
-    void ReadyLargePictures() const;
+    void ReadyAhead() const;
 
     std::deque<BattleResultUIItem> _list;
     Pending _pending;

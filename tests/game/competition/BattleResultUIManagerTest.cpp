@@ -64,7 +64,7 @@ public:
     }
 };
 
-TEST_F(BattleResultUIManagerTest, TheDialogsWithLargePicturesAreReadiedWithTheirRecords) {
+TEST_F(BattleResultUIManagerTest, TheSlowPanelsAreReadiedWithTheirRecords) {
     std::vector<std::pair<std::string, engine::ScreenPropertiesPtr>> readied;
     ScreenHost::Install(std::make_unique<ReadyingHost>(readied));
     Chain.AddGameEventUI();

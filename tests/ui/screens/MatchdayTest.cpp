@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/Random.h"
+#include "engine/ui/panels/Screen.h"
+#include "engine/ui/panels/ScreenFrame.h"
 #include "game/career/IAPConst.h"
 #include "game/career/User.h"
 #include "game/career/events/GameEvent.h"
@@ -19,6 +22,7 @@
 #include "game/panels/ChainProperties.h"
 #include "support/AppTest.h"
 #include "ui/screens/matchday/LineScore.h"
+#include "ui/shell/UIController.h"
 #include "ui/widgets/abilities/AbilityItem.h"
 #include "ui/widgets/abilities/AbilityLearnItem.h"
 
@@ -116,6 +120,30 @@ TEST_F(MatchdayTest, TheBoxScoreShowsTheGameAndCountsInASupplement) {
     EXPECT_EQ(NumberAt("expText"), 4 * (user.AssignedExp() + user.MedicineExp));
     Look("BattleDetailUI-supplement");
     Play("tap medicineUpgradeBtn\nexpect ShopUI");
+}
+
+TEST_F(MatchdayTest, TheBoxScoreReadiedAheadLeavesTheGameAsItIsUntilItShows) {
+    PlayGame();
+    const auto battle = User::Instance().BattleManager->CurBattle;
+    Panel<Screen>("BattleDetailUI").Hide(false);
+    Game->Wait(1);
+    const auto captains = [&] {
+        return std::ranges::count_if(battle->HomeClub->Players, [](const auto& player) { return player->IsCaptain; });
+    };
+    for (const auto& player : battle->HomeClub->Players) player->IsCaptain = false;
+
+    Random::Seed(7);
+    const int untouched = Random::Range(0, 1 << 30);
+    Random::Seed(7);
+    UIController::Instance().Frame()->ReadyLater("BattleDetailUI", std::make_shared<BattleDetailProperties>(battle));
+    EXPECT_EQ(Random::Range(0, 1 << 30), untouched);
+    EXPECT_EQ(captains(), 0);
+    EXPECT_FALSE(Shows("BattleDetailUI"));
+
+    Open("BattleDetailUI", BattleDetailProperties(battle));
+    EXPECT_EQ(captains(), 1);
+    EXPECT_EQ(NumberAt("homeScoreText"), battle->HomeGoalTotal());
+    EXPECT_THAT(TextAt("audienceText"), testing::ContainsRegex("[0-9]"));
 }
 
 TEST_F(MatchdayTest, TheDebugPanelShowsBothClubsOfTheGameOnDisplay) {

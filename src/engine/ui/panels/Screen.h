@@ -60,8 +60,8 @@ protected:
     // left. By default a row for one of its lists of one kind of row, until each has the rows that fill it spare.
     virtual bool MakeAhead();
     // Sets, while the screen is hidden, what it can tell already of its next showing from its record, for that to be
-    // drawn ahead; it must not act as a showing does, with sounds or by opening screens. Nothing by default, which
-    // draws what it showed last.
+    // drawn ahead; it must not act as a showing does, with sounds or by opening screens, and must leave the game as it
+    // is: no draws on its chances, no changes to its records. Nothing by default, which draws what it showed last.
     virtual void ShowAhead() {}
 
     void WhenDestroyed() override;

@@ -92,12 +92,17 @@ BattleGoalInfo BattleClubBase::GetLastGoalInfo() const {
 }
 
 BattlePlayers BattleClubBase::GetShowPlayerList() {
-    BattlePlayers shown = Players;
-    std::erase_if(shown, [](const auto& player) { return player->state == BattlePlayerState::NOT_PLAYING; });
+    BattlePlayers shown = ShownPlayers();
     if (std::none_of(shown.begin(), shown.end(),
                      [](const auto& player) { return player->IsPlaying() && player->IsCaptain; })) {
         AppointCaptain(shown);
     }
+    return shown;
+}
+
+BattlePlayers BattleClubBase::ShownPlayers() const {
+    BattlePlayers shown = Players;
+    std::erase_if(shown, [](const auto& player) { return player->state == BattlePlayerState::NOT_PLAYING; });
     std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return SortToShow(*a, *b); });
     return shown;
 }

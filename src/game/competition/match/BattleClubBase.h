@@ -43,6 +43,8 @@ public:
     BattleGoalInfo GetLastGoalInfo() const;
     // The players to show, starters first. Names a captain when none is on the field.
     BattlePlayers GetShowPlayerList();
+    // The same players in the same order, with no captain named.
+    BattlePlayers ShownPlayers() const;
     static bool SortToShow(const BattlePlayer& a, const BattlePlayer& b);
 
 private:

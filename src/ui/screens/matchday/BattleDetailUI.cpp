@@ -113,15 +113,29 @@ void BattleDetailUI::AddListeners() {
     OnEvent("UpgradeExpMedicineWhenBattleEnd", {this, &BattleDetailUI::OnMedicineChanged});
 }
 
+// The clubs and their players, while the advance's other results are settled: most of the box score's texts. What
+// counts or grows waits for the showing, and so does all that draws on the career's chances or changes the match:
+// the audience and the line score are drawn by lot, and the captain is named as the players show.
+void BattleDetailUI::ShowAhead() {
+    const auto& battle = Properties->battleData;
+    if (!battle) return;
+    _battle = battle;
+    ShowScoreboard();
+    SetScroll(*homeScroll, _battle->HomeClub->ShownPlayers(), true);
+    SetScroll(*awayScroll, _battle->AwayClub->ShownPlayers(), false);
+    _battle = nullptr;
+}
+
 void BattleDetailUI::OnPropertiesSet() {
     _battle = Properties->battleData;
     PlaySound(ResultSound(_battle->GetUserBattleResult()));
     ShowScoreboard();
+    audienceText->SetText(Lang::Get(LangID::AudienceText, {{"Count", std::to_string(_battle->GetSpectatorCount())}}));
     const auto line = FakeAllotGoal(_battle->HomeClub->Goal.GetBattleGoal(), _battle->AwayClub->Goal.GetBattleGoal());
     ShowLineScore(line);
     ShowTeamFigures();
-    SetScroll(*homeScroll, *_battle->HomeClub, true);
-    SetScroll(*awayScroll, *_battle->AwayClub, false);
+    SetScroll(*homeScroll, _battle->HomeClub->GetShowPlayerList(), true);
+    SetScroll(*awayScroll, _battle->AwayClub->GetShowPlayerList(), false);
 
     clubPrestigeCaption->SetText(Lang::Get(LangID::ClubPrestigeAddition));
     if (const auto player = _battle->GetUserPlayer()) SetScores(*player, line);
@@ -148,7 +162,6 @@ void BattleDetailUI::ShowScoreboard() {
     const BattleClubBase& home = *_battle->HomeClub;
     const BattleClubBase& away = *_battle->AwayClub;
     dateText->SetText(GameTime::GetNowTimeDate());
-    audienceText->SetText(Lang::Get(LangID::AudienceText, {{"Count", std::to_string(_battle->GetSpectatorCount())}}));
     homeNameText->SetText(home.Name());
     awayNameText->SetText(away.Name());
     for (const auto& icon : homeIcons) SetClubIcon(*icon, home.Club->Icon);
@@ -183,8 +196,7 @@ void BattleDetailUI::ShowTeamFigures() {
     ShowFigure(*strikeoutsRow, home.K, away.K);
 }
 
-void BattleDetailUI::SetScroll(ScrollView& view, BattleClubBase& side, bool isHome) {
-    const BattlePlayers players = side.GetShowPlayerList();
+void BattleDetailUI::SetScroll(ScrollView& view, const BattlePlayers& players, bool isHome) {
     const std::size_t count = std::max(MAX_SHOW_PLAYER_COUNT, players.size());
     const std::vector<Rect*> rows = view.Content().Children();
     for (std::size_t i = 0; i < count; ++i) {

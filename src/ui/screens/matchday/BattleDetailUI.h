@@ -4,13 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "game/competition/match/BattleClubBase.h"
 #include "game/competition/match/BattleGoal.h"
 #include "game/panels/ChainProperties.h"
 #include "ui/screens/matchday/ShootoutPanel.h"
 #include "ui/shell/GamePanel.h"
 
-class BattleClubBase;
-class BattlePlayer;
 struct BattleResultSetForRound;
 
 // The box score of the user's game, with what he earned in it. The first panel of the match-end chain.
@@ -22,6 +21,7 @@ private:
     void WhenCreated() override;
     void AddListeners() override;
     void OnPropertiesSet() override;
+    void ShowAhead() override;
     void WhileHiding() override;
     bool MakeAhead() override;
 
@@ -29,7 +29,7 @@ private:
     void ShowScoreboard();
     void ShowLineScore(const BattleResultSetForRound& line);
     void ShowTeamFigures();
-    void SetScroll(engine::ScrollView& view, BattleClubBase& side, bool isHome);
+    void SetScroll(engine::ScrollView& view, const BattlePlayers& players, bool isHome);
 
     // The user's part in it.
     void SetScores(const BattlePlayer& player, const BattleResultSetForRound& line);
