@@ -35,6 +35,14 @@ BattleResultUIItem ItemWith(const char* screenId, Args&&... args) {
     return Item(screenId, std::make_shared<Properties>(std::forward<Args>(args)...));
 }
 
+// The panels whose first frames would take too long unless they are made, and what they show drawn, before they show:
+// the box score with its many texts, and the dialogs with a large picture each.
+bool IsSlowToShow(const std::string& id) {
+    static const std::set<std::string> slow{ScreenIds::BattleDetailUI, ScreenIds::UserRandomEventUI,
+                                            ScreenIds::ClubTargetUI, ScreenIds::ClubTargetResultUI};
+    return slow.contains(id);
+}
+
 }  // namespace
 
 void BattleResultUIManager::Init() {
@@ -45,7 +53,9 @@ void BattleResultUIManager::Init() {
 void BattleResultUIManager::Logout() {
     Narvo::EventManager::Instance().Unregister(ShowNextEvent, {this, &BattleResultUIManager::ShowNextUI});
     Clear();
-    _list.clear();
+    for (const BattleResultUIItem& item : std::exchange(_list, {})) {
+        if (IsSlowToShow(item.ScreenId)) ScreenHost::Current().ForgetReadiedPanel(item.ScreenId);
+    }
     if (!_shown.empty()) ClosePanel(std::exchange(_shown, {}));
 }
 
@@ -129,13 +139,9 @@ void BattleResultUIManager::MakeBattleResultUIList(int phase) {
     ReadyAhead();
 }
 
-// The panels whose first frames would take too long otherwise are made, and what they show drawn, before they show:
-// the box score with its many texts, and the dialogs with a large picture each.
 void BattleResultUIManager::ReadyAhead() const {
-    static const std::set<std::string> slow{ScreenIds::BattleDetailUI, ScreenIds::UserRandomEventUI,
-                                            ScreenIds::ClubTargetUI, ScreenIds::ClubTargetResultUI};
     for (const BattleResultUIItem& item : _list) {
-        if (slow.contains(item.ScreenId)) ScreenHost::Current().ReadyPanel(item.ScreenId, item.Data);
+        if (IsSlowToShow(item.ScreenId)) ScreenHost::Current().ReadyPanel(item.ScreenId, item.Data);
     }
 }
 

@@ -23,6 +23,8 @@ bool ScreenHost::IsPanelShown(const std::string&) const {
 
 void ScreenHost::ReadyPanel(const std::string&, engine::ScreenPropertiesPtr) {}
 
+void ScreenHost::ForgetReadiedPanel(const std::string&) {}
+
 void ScreenHost::ShowSpinnerText(const std::string&) {}
 
 void ScreenHost::PlaySound(const std::string&) {}

@@ -21,6 +21,8 @@ public:
     // Has a panel that is sure to open soon with `properties` made, and what it will show drawn, while the screens
     // stand still. `properties` may be null.
     virtual void ReadyPanel(const std::string& panelId, engine::ScreenPropertiesPtr properties);
+    // For a panel readied that is not to open after all.
+    virtual void ForgetReadiedPanel(const std::string& panelId);
     // Writes on the spinner, if that is open.
     virtual void ShowSpinnerText(const std::string& text);
 

@@ -18,6 +18,11 @@ void UIScreenHost::ReadyPanel(const std::string& panelId, engine::ScreenProperti
     if (const auto frame = controller ? controller->Frame() : nullptr) frame->ReadyLater(panelId, properties);
 }
 
+void UIScreenHost::ForgetReadiedPanel(const std::string& panelId) {
+    const UIController* controller = UIController::Find();
+    if (const auto frame = controller ? controller->Frame() : nullptr) frame->StopReadying(panelId);
+}
+
 void UIScreenHost::ShowSpinnerText(const std::string& text) {
     const UIController* controller = UIController::Find();
     if (!controller) return;

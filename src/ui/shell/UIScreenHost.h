@@ -8,6 +8,7 @@ public:
     void OpenPanel(const std::string& panelId, engine::ScreenPropertiesPtr properties) override;
     bool IsPanelShown(const std::string& panelId) const override;
     void ReadyPanel(const std::string& panelId, engine::ScreenPropertiesPtr properties) override;
+    void ForgetReadiedPanel(const std::string& panelId) override;
     void ShowSpinnerText(const std::string& text) override;
 
     void PlaySound(const std::string& soundId) override;

@@ -52,30 +52,39 @@ TEST_F(BattleResultUIManagerTest, AnnouncementsAreShownInAFixedOrder) {
     EXPECT_TRUE(Build().empty());
 }
 
-// Notes the panels readied ahead, with their records.
+// Notes the panels readied ahead, with their records, and those forgotten again.
 class ReadyingHost : public ScreenHost {
 public:
     std::vector<std::pair<std::string, engine::ScreenPropertiesPtr>>& Readied;
+    std::vector<std::string>& Forgotten;
 
-    explicit ReadyingHost(std::vector<std::pair<std::string, engine::ScreenPropertiesPtr>>& readied)
-        : Readied(readied) {}
+    ReadyingHost(std::vector<std::pair<std::string, engine::ScreenPropertiesPtr>>& readied,
+                 std::vector<std::string>& forgotten)
+        : Readied(readied), Forgotten(forgotten) {}
     void ReadyPanel(const std::string& panelId, engine::ScreenPropertiesPtr properties) override {
         Readied.emplace_back(panelId, std::move(properties));
     }
+    void ForgetReadiedPanel(const std::string& panelId) override { Forgotten.push_back(panelId); }
 };
 
 TEST_F(BattleResultUIManagerTest, TheSlowPanelsAreReadiedWithTheirRecords) {
     std::vector<std::pair<std::string, engine::ScreenPropertiesPtr>> readied;
-    ScreenHost::Install(std::make_unique<ReadyingHost>(readied));
+    Ids forgotten;
+    ScreenHost::Install(std::make_unique<ReadyingHost>(readied, forgotten));
     Chain.AddGameEventUI();
     Chain.AddHotShopUIItem();
     Chain.AddClubTargetResult(false, "Win", 10);
     const auto panels = Build();
-    ScreenHost::Install(nullptr);
     ASSERT_EQ(readied.size(), 2u);
     EXPECT_EQ(readied[0].first, "ClubTargetResultUI");
     EXPECT_EQ(readied[0].second, panels[0].Data);
     EXPECT_EQ(readied[1].first, "UserRandomEventUI");
+
+    // A career closed before its results have shown leaves none of them readied.
+    EXPECT_TRUE(forgotten.empty());
+    Chain.Logout();
+    ScreenHost::Install(nullptr);
+    EXPECT_EQ(forgotten, (Ids{"ClubTargetResultUI", "UserRandomEventUI"}));
 }
 
 TEST_F(BattleResultUIManagerTest, TheRatingIsAskedForInTheFirstThreeSeasonsOnly) {

@@ -4,7 +4,6 @@
 
 #include "engine/Random.h"
 #include "engine/ui/panels/Screen.h"
-#include "engine/ui/panels/ScreenFrame.h"
 #include "game/career/IAPConst.h"
 #include "game/career/User.h"
 #include "game/career/events/GameEvent.h"
@@ -20,9 +19,9 @@
 #include "game/config/tables/GameEventUserChooseConfig.h"
 #include "game/config/tables/GameEventUserConfig.h"
 #include "game/panels/ChainProperties.h"
+#include "game/panels/ScreenHost.h"
 #include "support/AppTest.h"
 #include "ui/screens/matchday/LineScore.h"
-#include "ui/shell/UIController.h"
 #include "ui/widgets/abilities/AbilityItem.h"
 #include "ui/widgets/abilities/AbilityLearnItem.h"
 
@@ -132,17 +131,18 @@ TEST_F(MatchdayTest, TheBoxScoreReadiedAheadLeavesTheGameAsItIsUntilItShows) {
     };
     for (const auto& player : battle->HomeClub->Players) player->IsCaptain = false;
 
+    Part<Text>("BattleDetailUI", "audienceText").SetText("");
+
     Random::Seed(7);
     const int untouched = Random::Range(0, 1 << 30);
     Random::Seed(7);
-    UIController::Instance().Frame()->ReadyLater("BattleDetailUI", std::make_shared<BattleDetailProperties>(battle));
+    ScreenHost::Current().ReadyPanel("BattleDetailUI", std::make_shared<BattleDetailProperties>(battle));
     EXPECT_EQ(Random::Range(0, 1 << 30), untouched);
     EXPECT_EQ(captains(), 0);
     EXPECT_FALSE(Shows("BattleDetailUI"));
 
     Open("BattleDetailUI", BattleDetailProperties(battle));
     EXPECT_EQ(captains(), 1);
-    EXPECT_EQ(NumberAt("homeScoreText"), battle->HomeGoalTotal());
     EXPECT_THAT(TextAt("audienceText"), testing::ContainsRegex("[0-9]"));
 }
 

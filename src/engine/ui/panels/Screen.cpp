@@ -1,5 +1,6 @@
 #include "engine/ui/panels/Screen.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Log.h"
@@ -31,12 +32,7 @@ void Screen::Show(const ScreenPropertiesPtr& properties) {
         if (_out) _out->Interrupt();
         FinishClosing();
     }
-    if (properties && !TakeProperties(properties)) {
-        const ScreenProperties& given = *properties;
-        Log::Failure(
-            fmt::format("{} takes {}, not {}", ScreenId(), TypeName(PropertiesType()), TypeName(typeid(given))));
-        return;
-    }
+    if (!TakeRecord(properties)) return;
     if (_state == State::Opening && _in) _in->Interrupt();
     GetObject().SetAsLastSibling();
     const bool wasVisible = IsVisible();
@@ -52,7 +48,7 @@ void Screen::Open() {
     PrepareOnce();
     _state = State::Opening;
     SetActive(true);
-    if (std::exchange(_readied, false)) DisplayList::StopDrawingAhead(GetRect());
+    StopReadying();
     DrawAhead(true);
     Log::Guard([this] { AddListeners(); });
     if (_state == State::Opening) Run(_in, &Screen::FinishOpening);
@@ -122,7 +118,9 @@ void Screen::DrawAhead(bool listed) {
     if (!frame) return;
     for (const auto& id : Strings::SplitNonEmpty(*_prepares, ' ')) {
         if (!listed) {
-            if (const auto screen = frame->Find(id)) DisplayList::StopDrawingAhead(screen->GetRect());
+            // One readied for its showing stays drawn ahead for that.
+            if (const auto screen = frame->Find(id); screen && !screen->_readied)
+                DisplayList::StopDrawingAhead(screen->GetRect());
             continue;
         }
         // Made later, as this frame has a screen to show already.
@@ -133,10 +131,32 @@ void Screen::DrawAhead(bool listed) {
 }
 
 void Screen::ReadyForShowing(const ScreenPropertiesPtr& properties) {
-    if (IsVisible() || (properties && !TakeProperties(properties))) return;
+    if (_state != State::Hidden || !TakeRecord(properties)) return;
     Log::Guard([this] { ShowAhead(); });
     _readied = true;
     DisplayList::DrawAhead(GetRect());
+}
+
+void Screen::StopReadying() {
+    if (std::exchange(_readied, false) && !IsPreparedByOneShown()) DisplayList::StopDrawingAhead(GetRect());
+}
+
+bool Screen::IsPreparedByOneShown() const {
+    const auto frame = GetObject().GetComponentInParent<ScreenFrame>();
+    if (!frame) return false;
+    return std::ranges::any_of(frame->Screens(), [this](const auto& entry) {
+        const Screen* other = entry.second.Get();
+        if (!other || other == this || !other->IsVisible()) return false;
+        const auto prepared = Strings::SplitNonEmpty(*other->_prepares, ' ');
+        return std::ranges::find(prepared, ScreenId()) != prepared.end();
+    });
+}
+
+bool Screen::TakeRecord(const ScreenPropertiesPtr& properties) {
+    if (!properties || TakeProperties(properties)) return true;
+    const ScreenProperties& given = *properties;
+    Log::Failure(fmt::format("{} takes {}, not {}", ScreenId(), TypeName(PropertiesType()), TypeName(typeid(given))));
+    return false;
 }
 
 bool Screen::MakeAhead() {

@@ -39,8 +39,12 @@ public:
     bool MakePartAhead() { return !IsVisible() && MakeAhead(); }
     // While it is hidden, shows what it can tell already of its next showing, with the record it will be shown with,
     // and has its pictures and texts drawn ahead until then: for a screen that is sure to show soon, such as one of a
-    // chain. Without a record it keeps the last one; with one of the wrong type it is left as it is.
+    // chain. Without a record it keeps the last one; with one of the wrong type it is left as it is, and the failure
+    // logged. A screen still closing is left as it is too, as its last record is still shown.
     void ReadyForShowing(const ScreenPropertiesPtr& properties = nullptr);
+    // For a screen readied that is not to show after all: it is no longer drawn ahead, unless a screen that shows
+    // prepares it.
+    void StopReadying();
 
     // Both fire without a transition too, and the first also when a visible screen is shown again.
     Signal<> InTransitionFinished;
@@ -91,6 +95,9 @@ private:
     void StopListening();
     // Lists, or takes off, the screens that this one prepares.
     void DrawAhead(bool listed);
+    bool IsPreparedByOneShown() const;
+    // Takes the record, or logs why not. Null keeps the last one.
+    bool TakeRecord(const ScreenPropertiesPtr& properties);
 
     Setting<ScreenLayer> _layer{this, "layer", ScreenLayer::Popup};
     Setting<std::string> _inName{this, "transition"};

@@ -44,15 +44,25 @@ Ptr<Screen> ScreenFrame::Register(const std::string& id) {
 }
 
 void ScreenFrame::RegisterLater(const std::string& id, std::function<void(Screen&)> made) {
-    if (const auto known = Find(id)) {
-        made(*known);
-        return;
-    }
-    _later.push_back({id, std::move(made)});
+    MakeLater({id, std::move(made)});
 }
 
 void ScreenFrame::ReadyLater(const std::string& id, const ScreenPropertiesPtr& properties) {
-    RegisterLater(id, [properties](Screen& screen) { screen.ReadyForShowing(properties); });
+    MakeLater({id, [properties](Screen& screen) { screen.ReadyForShowing(properties); }, true});
+}
+
+void ScreenFrame::StopReadying(const std::string& id) {
+    ForgetReadying(id);
+    if (const auto screen = Find(id)) screen->StopReadying();
+}
+
+void ScreenFrame::MakeLater(Later later) {
+    if (const auto known = Find(later.Id)) return later.Made(*known);
+    _later.push_back(std::move(later));
+}
+
+void ScreenFrame::ForgetReadying(const std::string& id) {
+    std::erase_if(_later, [&](const Later& later) { return later.Readies && later.Id == id; });
 }
 
 void ScreenFrame::LateUpdate() {
@@ -95,6 +105,8 @@ std::vector<std::string> ScreenFrame::IdsOnDisplay() const {
 }
 
 void ScreenFrame::Show(const std::string& id, const ScreenPropertiesPtr& properties) {
+    // Shown before it was made ahead: readying it later would only keep a screen gone by drawn ahead.
+    ForgetReadying(id);
     const auto screen = Register(id);
     if (!screen) return;
     _changedAt = Clock::FrameCount();

@@ -24,8 +24,10 @@ public:
     // part a frame.
     void RegisterLater(const std::string& id, std::function<void(Screen&)> made);
     // Makes the screen later, as above, and readies it for its showing with this record: for a screen that is sure to
-    // show soon.
+    // show soon. A showing before it is made ends the wait.
     void ReadyLater(const std::string& id, const ScreenPropertiesPtr& properties = nullptr);
+    // For a screen readied, or to be, that is not to show after all.
+    void StopReadying(const std::string& id);
     // Null for a screen that has not been made.
     Ptr<Screen> Find(const std::string& id) const;
     // In the order made.
@@ -42,10 +44,13 @@ private:
     struct Later {
         std::string Id;
         std::function<void(Screen&)> Made;
+        bool Readies = false;
     };
 
     void WhenCreated() override;
     void LateUpdate() override;
+    void MakeLater(Later later);
+    void ForgetReadying(const std::string& id);
     SceneObject& ObjectOf(ScreenLayer layer) const;
     void CoverWindowsWith(const Screen& window);
     void WindowHides(Screen& window);

@@ -92,12 +92,12 @@ BattleGoalInfo BattleClubBase::GetLastGoalInfo() const {
 }
 
 BattlePlayers BattleClubBase::GetShowPlayerList() {
-    BattlePlayers shown = ShownPlayers();
-    if (std::none_of(shown.begin(), shown.end(),
+    // In the club's order, which settles a tie.
+    if (std::none_of(Players.begin(), Players.end(),
                      [](const auto& player) { return player->IsPlaying() && player->IsCaptain; })) {
-        AppointCaptain(shown);
+        AppointCaptain(Players);
     }
-    return shown;
+    return ShownPlayers();
 }
 
 BattlePlayers BattleClubBase::ShownPlayers() const {

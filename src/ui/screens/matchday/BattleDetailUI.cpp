@@ -113,9 +113,10 @@ void BattleDetailUI::AddListeners() {
     OnEvent("UpgradeExpMedicineWhenBattleEnd", {this, &BattleDetailUI::OnMedicineChanged});
 }
 
-// The clubs and their players, while the advance's other results are settled: most of the box score's texts. What
-// counts or grows waits for the showing, and so does all that draws on the career's chances or changes the match:
-// the audience and the line score are drawn by lot, and the captain is named as the players show.
+// The clubs and their players, as soon as the advance's results are listed, to be drawn in the quiet frames before the
+// box score shows: most of its texts. What counts or grows waits for the showing, and so does all that draws on the
+// career's chances or changes the match: the audience and the line score are drawn by lot, and the captain is named
+// as the players show.
 void BattleDetailUI::ShowAhead() {
     const auto& battle = Properties->battleData;
     if (!battle) return;

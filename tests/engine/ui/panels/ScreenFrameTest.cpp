@@ -219,7 +219,7 @@ TEST_F(ScreenFrameTest, AScreenPreparesThoseItMayOpen) {
 }
 
 // A screen readied for its showing is made in a quiet frame, shows its record there and is drawn ahead, with none of
-// its showing's hooks; its showing, or a wrong record, ends that.
+// its showing's hooks, until it shows; a record of the wrong type leaves it as it was.
 TEST_F(ScreenFrameTest, AScreenReadiedForItsShowingIsDrawnAheadWithItsRecord) {
     templates.Add("Panels/Signing", R"(<Panel class="BadgeScreen"><Image w="300" h="300"/></Panel>)");
     const auto sprites = [](const std::vector<DrawItem>& items) {
@@ -245,6 +245,7 @@ TEST_F(ScreenFrameTest, AScreenReadiedForItsShowingIsDrawnAheadWithItsRecord) {
     frame.ReadyLater("Signing", club("101102"));
     EXPECT_THAT(sprites(DisplayList::CaptureAhead()), ElementsAre("Sprites/ClubIcon/101102"));
     frame.ReadyLater("Signing", std::make_shared<Score>());
+    EXPECT_EQ(TakeFailures(), 1);
     EXPECT_THAT(sprites(DisplayList::CaptureAhead()), ElementsAre("Sprites/ClubIcon/101102"));
 
     frame.Show("Signing");
@@ -252,6 +253,50 @@ TEST_F(ScreenFrameTest, AScreenReadiedForItsShowingIsDrawnAheadWithItsRecord) {
     frame.Hide("Signing");
     FrameLoop::RunFor(1);
     EXPECT_TRUE(DisplayList::CaptureAhead().empty());
+}
+
+// Readying ends with the showing or when it is called off, also when the screen shows before it is made; it neither
+// takes a record from a screen that is still closing nor ends what a screen that shows prepares.
+TEST_F(ScreenFrameTest, ReadyingEndsWithTheShowingAndLeavesWhatIsPreparedAlone) {
+    templates.Add("Panels/Signing", R"(<Panel class="BadgeScreen" outTransition="SlowTransition"><Image w="300"
+        h="300"/></Panel>)");
+    Define("Hub", R"(prepares="Signing")");
+    const auto club = [](std::string id) {
+        auto badge = std::make_shared<Badge>();
+        badge->Club = std::move(id);
+        return badge;
+    };
+    const auto listed = [] { return !DisplayList::CaptureAhead().empty(); };
+
+    // Shown before its quiet frame came.
+    frame.ReadyLater("Signing", club("101101"));
+    frame.Show("Signing", club("101101"));
+    frame.Hide("Signing");
+    FrameLoop::RunFor(0.5);
+    frame.ReadyLater("Signing", club("101102"));
+    const Image& badge = *frame.Find("Signing")->GetObject().GetComponentInChildren<Image>(true);
+    EXPECT_EQ(badge.GetSprite()->Name, "Sprites/ClubIcon/101101") << "a closing screen keeps its record";
+    FrameLoop::RunFor(2);
+    EXPECT_FALSE(listed());
+
+    frame.ReadyLater("Signing", club("101103"));
+    EXPECT_TRUE(listed());
+    frame.StopReadying("Signing");
+    EXPECT_FALSE(listed());
+
+    // The hub keeps it drawn ahead while it shows, readied or not.
+    frame.Show("Hub");
+    FrameLoop::RunFor(1);
+    frame.ReadyLater("Signing", club("101104"));
+    frame.Show("Signing", club("101104"));
+    frame.Hide("Signing");
+    FrameLoop::RunFor(2);
+    EXPECT_TRUE(listed());
+    frame.StopReadying("Signing");
+    EXPECT_TRUE(listed());
+    frame.Hide("Hub");
+    FrameLoop::RunFor(1);
+    EXPECT_FALSE(listed());
 }
 
 }  // namespace
