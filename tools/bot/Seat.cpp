@@ -25,7 +25,9 @@ constexpr unsigned LongestCommandSeconds = 120;
 
 }  // namespace
 
-Seat::Seat(const std::filesystem::path& journal, bool draws) : _journal(journal, std::ios::app), _driver({}, draws) {
+// A bot's run lasts a career, and it looks at every step: it draws without timing the frames.
+Seat::Seat(const std::filesystem::path& journal, bool draws)
+    : _journal(journal, std::ios::app), _driver({}, draws, false) {
     Note("the game starts");
     _driver.RunFrame();
 }

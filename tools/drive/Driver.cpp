@@ -55,7 +55,8 @@ constexpr double RefreshMilliseconds = 1000. / 60;
 
 }  // namespace
 
-Driver::Driver(PixelSize size, bool draws) : _renderer(size), _box(size), _draws(draws) {
+Driver::Driver(PixelSize size, bool draws, bool times)
+    : _renderer(size), _box(size), _draws(draws), _times(draws && times) {
     if (!Clock::IsVirtual()) Clock::UseVirtual();
     Http::SetFramesWait(true);
 }
@@ -99,6 +100,7 @@ void Driver::RunFrame() {
     FrameLoop::RunFrame();
     if (!_draws) return;
     const bool drew = !_renderer.Draw().IsEmpty();
+    if (!_times) return;
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // A frame with nothing to draw may still prepare what is to come.
@@ -169,7 +171,7 @@ Json Driver::Look() const {
         const Vec2 pixel = _box.ToPixel(button.Point);
         answer["buttons"].push_back({{"path", button.Path}, {"x", RoundToInt(pixel.X)}, {"y", RoundToInt(pixel.Y)}});
     }
-    if (_draws) answer["frame_ms"] = FrameTimes();
+    if (_times) answer["frame_ms"] = FrameTimes();
     return answer;
 }
 

@@ -20,8 +20,9 @@ class ScreenFrame;
 // scene. Coordinates are window pixels from the top left.
 class Driver {
 public:
-    // With `draws`, every frame is drawn as the window would, and timed.
-    explicit Driver(engine::PixelSize size = {}, bool draws = false);
+    // With `draws`, every frame is drawn as the window would, and timed unless `times` is false: the times of a whole
+    // run are kept, and summed up at each look, which a long run that only needs the drawing does without.
+    explicit Driver(engine::PixelSize size = {}, bool draws = false, bool times = true);
 
     // Answers each line with one line of JSON, until the input ends or the game quits.
     void Serve(std::istream& input, std::ostream& output);
@@ -60,6 +61,7 @@ private:
     engine::Renderer _renderer;
     engine::Letterbox _box;
     bool _draws;
+    bool _times;
     std::vector<TimedFrame> _frames;
     double _slowestIdle = 0;
     // Kept between frames, so that the scene is searched only when the frame is gone or hidden.

@@ -145,6 +145,10 @@ TEST_F(InputTest, TheDriverAnswersEachLineInWindowPixels) {
     for (const int failed : {1, 2, 3}) EXPECT_TRUE(answers[failed].contains("error"));
     EXPECT_THAT(ToJsonText(answers[4].at("texts")), testing::HasSubstr("Batter up"));
     EXPECT_GT(answers[4].at("frame_ms").at("median"), 0);
+    // A bot's driver draws all the same, but keeps no times.
+    Driver untimed({1000, 640}, true, false);
+    untimed.RunFrame();
+    EXPECT_FALSE(untimed.Look().contains("frame_ms"));
 }
 
 }  // namespace
