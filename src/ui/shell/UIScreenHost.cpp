@@ -4,6 +4,16 @@
 #include "ui/shell/UIController.h"
 #include "ui/shell/dialogs/NetworkDelayUI.h"
 
+namespace {
+
+// Null before the screens are up, and after they are gone.
+engine::Ptr<engine::ScreenFrame> FrameIfAny() {
+    const UIController* controller = UIController::Find();
+    return controller ? controller->Frame() : nullptr;
+}
+
+}  // namespace
+
 void UIScreenHost::OpenPanel(const std::string& panelId, engine::ScreenPropertiesPtr properties) {
     UIController::Instance().OpenPanel(panelId, properties);
 }
@@ -14,13 +24,11 @@ bool UIScreenHost::IsPanelShown(const std::string& panelId) const {
 }
 
 void UIScreenHost::ReadyPanel(const std::string& panelId, engine::ScreenPropertiesPtr properties) {
-    const UIController* controller = UIController::Find();
-    if (const auto frame = controller ? controller->Frame() : nullptr) frame->ReadyLater(panelId, properties);
+    if (const auto frame = FrameIfAny()) frame->ReadyLater(panelId, properties);
 }
 
 void UIScreenHost::ForgetReadiedPanel(const std::string& panelId) {
-    const UIController* controller = UIController::Find();
-    if (const auto frame = controller ? controller->Frame() : nullptr) frame->StopReadying(panelId);
+    if (const auto frame = FrameIfAny()) frame->StopReadying(panelId);
 }
 
 void UIScreenHost::ShowSpinnerText(const std::string& text) {
