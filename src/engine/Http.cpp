@@ -25,6 +25,7 @@ public:
     static Transport& Instance();
 
     void Start(HttpRequest request, Http::Callback callback);
+    void Await();
     void Deliver();
     void CancelAll();
     std::size_t PendingCount();
@@ -39,6 +40,7 @@ private:
         Http::Callback Callback;
         Stage Reached = Stage::Queued;
     };
+    static bool IsDone(const Job& job) { return job.Reached == Stage::Done; }
 
     void Open();
     void Work();
@@ -121,15 +123,19 @@ void Transport::CollectFinished() {
     }
 }
 
+void Transport::Await() {
+    std::unique_lock hold(_lock);
+    _finished.wait(hold, [&] { return std::ranges::all_of(_jobs, IsDone); });
+}
+
 void Transport::Deliver() {
-    const auto isDone = [](const Job& job) { return job.Reached == Stage::Done; };
     std::list<Job> batch;
     {
         std::unique_lock hold(_lock);
-        if (FramesWait) _finished.wait(hold, [&] { return std::ranges::all_of(_jobs, isDone); });
+        if (FramesWait) _finished.wait(hold, [&] { return std::ranges::all_of(_jobs, IsDone); });
         for (auto next = _jobs.begin(); next != _jobs.end();) {
             const auto job = next++;
-            if (isDone(*job)) batch.splice(batch.end(), _jobs, job);
+            if (IsDone(*job)) batch.splice(batch.end(), _jobs, job);
         }
     }
     for (Job& job : batch) Log::Guard([&] { job.Callback(job.Transfer->TakeResponse()); });
@@ -179,6 +185,10 @@ HttpResponse Http::SendAndWait(HttpRequest request) {
 
 void Http::SetFramesWait(bool wait) {
     Transport::Instance().FramesWait = wait;
+}
+
+void Http::AwaitResponses() {
+    Transport::Instance().Await();
 }
 
 void Http::DeliverResponses() {

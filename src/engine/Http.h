@@ -49,6 +49,9 @@ HttpResponse SendAndWait(HttpRequest request);
 // Makes every frame wait for the requests under way and deliver them in the order in which they were sent,
 // so that a run on the virtual clock repeats exactly.
 void SetFramesWait(bool wait);
+// Waits for the requests under way to finish, as a waiting frame does, and leaves their callbacks to the next frame:
+// for one that times its frames as a window would see them, whose answers come in between its frames.
+void AwaitResponses();
 // Runs the callbacks of the finished requests. The frame loop calls it.
 void DeliverResponses();
 // Abandons the requests under way without waiting; their callbacks never run.

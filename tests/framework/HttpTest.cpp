@@ -156,6 +156,20 @@ TEST_F(HttpTest, OrdinaryFramesGoOnAndCancellingDoesNotWait) {
     EXPECT_EQ(Get(server.Url("/quick")), "hello");
 }
 
+TEST_F(HttpTest, AwaitingTheAnswersLeavesTheirCallbacksToTheNextFrame) {
+    Http::SetFramesWait(false);
+    server.Reply("/quick", "hello");
+    std::string body;
+    Http::Send({.Url = server.Url("/quick")}, [&](auto response) { body = response.Body; });
+    Http::AwaitResponses();
+    EXPECT_EQ(body, "");
+    EXPECT_EQ(Http::PendingCount(), 1u);
+    // A frame that does not wait now finds the answer in.
+    FrameLoop::RunFrame();
+    EXPECT_EQ(body, "hello");
+    Http::SetFramesWait(true);
+}
+
 TEST(HttpDeathTest, TheProgramEndsWithoutWaitingForItsRequests) {
     const auto quitDuringARequest = [] {
         TestServer server;

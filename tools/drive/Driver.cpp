@@ -96,6 +96,9 @@ Json Driver::Execute(std::string_view line) {
 }
 
 void Driver::RunFrame() {
+    // A window's frames never wait for the game's services: their answers come in between frames, and the frame after
+    // takes them. The driver waits for them to come in, so that runs repeat, before the frame's time starts.
+    Http::AwaitResponses();
     const auto start = std::chrono::steady_clock::now();
     FrameLoop::RunFrame();
     if (!_draws) return;
