@@ -59,16 +59,22 @@ void RecyclingList::Refresh() {
 
 bool RecyclingList::MakeSpareRow() {
     const float height = GetRect().Height();
-    // A list of several kinds may begin with any, such as a heading.
-    if (_initialized || _kinds.size() != 1 || height <= 0) return false;
-    // The first makes the row that measures the kind, and is kept spare.
-    if (!_kinds[0].Extent) {
-        ExtentOfKind(0);
-        return true;
+    if (_initialized || height <= 0) return false;
+    // A list of several kinds may begin with any, such as a heading, and hold any mix of them: each kind gets rows
+    // enough to fill the list alone, and the first fill takes those it needs.
+    for (std::size_t kind = 0; kind < _kinds.size(); ++kind) {
+        // The first of a kind makes the row that measures it, and is kept spare.
+        if (!_kinds[kind].Extent) {
+            ExtentOfKind(kind);
+            return true;
+        }
+        const auto filling = static_cast<std::size_t>(std::ceil(height / *_kinds[kind].Extent)) + 1;
+        if (_kinds[kind].Spare.size() < filling) {
+            Park(CreateRow(kind));
+            return true;
+        }
     }
-    const auto filling = static_cast<std::size_t>(std::ceil(height / *_kinds[0].Extent)) + 1;
-    if (_kinds[0].Spare.size() < filling) Park(CreateRow(0));
-    return _kinds[0].Spare.size() < filling;
+    return false;
 }
 
 float RecyclingList::DefaultItemSize() {

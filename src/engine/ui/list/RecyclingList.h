@@ -29,8 +29,8 @@ public:
     void StopMovement();
     // Binds the rows in view again.
     void Refresh();
-    // Before its first fill, makes a spare row for a list of one kind of row, which a fill then takes as one it made;
-    // tells whether more are wanted, until those spare fill the list's height. For a list laid out before it shows.
+    // Before its first fill, makes a spare row, which a fill then takes as one it made; tells whether more are wanted,
+    // until the spare rows of each kind fill the list's height. For a list laid out before it shows.
     bool MakeSpareRow();
 
     ScrollView& View() const;

@@ -96,8 +96,8 @@ TEST_F(ListAdapterTest, ItemsGivenBeforeTheStartShowAfterIt) {
     EXPECT_THAT(Shown(), ElementsAre("1", "Title"));
 }
 
-// Rows made ahead, before the list starts, are those its first fill takes: as many as fill its height, and one more. A
-// list of several kinds of row, which may begin with any, makes none.
+// Rows made ahead, before the list starts, are those its first fill takes: of each kind, as many as fill its height
+// alone, and one more.
 TEST_F(ListAdapterTest, RowsMadeAheadAreThoseTheFirstFillTakes) {
     auto& numbers = Template::Parse(R"(<ScrollView class="OneKindList" w="400" h="300" gap="10">
             <Template bind="number"><Row h="90"><Text name="Text"/></Row></Template></ScrollView>)")
@@ -106,14 +106,19 @@ TEST_F(ListAdapterTest, RowsMadeAheadAreThoseTheFirstFillTakes) {
     int calls = 0;
     while (numbers.MakeSpareRow()) ASSERT_LT(++calls, 10);
     EXPECT_EQ(rowsMade - before, 4);
-    EXPECT_FALSE(list->MakeSpareRow());
-    EXPECT_EQ(rowsMade - before, 4);
+    // Numbers of 100 and titles of 50 a row: 4 and 7.
+    calls = 0;
+    while (list->MakeSpareRow()) ASSERT_LT(++calls, 20);
+    EXPECT_EQ(rowsMade - before, 4 + 11);
 
     numbers.ResetItems({0, 1, 2, 3, 4, 5});
+    list->ResetItems({"Title", 1, 2, "Title", 3, 4});
     FrameLoop::RunFrames(1);
     EXPECT_EQ(numbers.VisibleItemsCount(), 3);
-    EXPECT_EQ(rowsMade - before, 4);
+    EXPECT_THAT(Shown(), ElementsAre("Title", "1", "2", "Title"));
+    EXPECT_EQ(rowsMade - before, 4 + 11);
     EXPECT_FALSE(numbers.MakeSpareRow()) << "started";
+    EXPECT_FALSE(list->MakeSpareRow()) << "started";
 }
 
 TEST_F(ListAdapterTest, AThousandItemsScrollThroughAHandfulOfRows) {
