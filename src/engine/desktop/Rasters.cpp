@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <thread>
 
@@ -72,19 +75,72 @@ GObjectPtr<RsvgHandle> ParseSvg(const Sprite& sprite) {
     return GObjectPtr<RsvgHandle>(rsvg_handle_new_from_data(bytes, sprite.Bytes.size(), nullptr));
 }
 
-GObjectPtr<RsvgHandle> ReadSvg(const Sprite& sprite) {
-    Typesetter::LoadFonts();
-    return ParseSvg(sprite);
+// The letters of an SVG picture are laid out by the SVG reader, with the fonts.
+bool HasLetters(const Sprite& sprite) {
+    return !sprite.IsPng() && sprite.Bytes.find("<text") != std::string::npos;
 }
+
+// An SVG picture read, to draw with on one thread at a time. Reading a picture takes longer than drawing most of them,
+// so one without letters gives its reader back when done, to be drawn with again: in the next band, at another size
+// or in another tone. One with letters keeps fonts, and is let go under the font lock as it is read.
+class SvgReader {
+public:
+    explicit SvgReader(const SpriteRef& source) : _source(source) {
+        if (_source->IsPng()) return;
+        _kept = !HasLetters(*_source);
+        if (_kept) _reader = Kept().Take(_source);
+        if (!_reader) _reader = ParseSvg(*_source);
+    }
+    SvgReader(const SvgReader&) = delete;
+    SvgReader& operator=(const SvgReader&) = delete;
+    ~SvgReader() {
+        if (_kept && _reader) Kept().Give(_source, std::move(_reader));
+    }
+
+    // Null for a PNG, or an SVG that could not be read.
+    RsvgHandle* get() const { return _reader.get(); }
+
+private:
+    class Readers {
+    public:
+        GObjectPtr<RsvgHandle> Take(const SpriteRef& source) {
+            const std::scoped_lock hold(_lock);
+            const auto found = std::ranges::find_if(_readers, [&](const auto& reader) {
+                return !reader.first.owner_before(source) && !source.owner_before(reader.first);
+            });
+            if (found == _readers.end()) return nullptr;
+            auto reader = std::move(found->second);
+            _readers.erase(found);
+            return reader;
+        }
+        void Give(const SpriteRef& source, GObjectPtr<RsvgHandle> reader) {
+            // A reader takes some tens of kilobytes: enough for the pictures of a few screens, each on a few threads.
+            constexpr std::size_t MostKept = 128;
+            const std::scoped_lock hold(_lock);
+            _readers.emplace_front(source, std::move(reader));
+            if (_readers.size() > MostKept) _readers.pop_back();
+        }
+
+    private:
+        std::mutex _lock;
+        // The latest given first. A reader outlives its sprite until it is taken over.
+        std::deque<std::pair<std::weak_ptr<const Sprite>, GObjectPtr<RsvgHandle>>> _readers;
+    };
+
+    static Readers& Kept() {
+        // Never destroyed, as drawing threads may still give theirs back while the statics go.
+        static auto& readers = *new Readers;
+        return readers;
+    }
+
+    SpriteRef _source;
+    bool _kept = false;
+    GObjectPtr<RsvgHandle> _reader;
+};
 
 // The thread gives way to the workers, which draw the frames.
 void RunBehindTheFrames() {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-}
-
-// The letters of an SVG picture are laid out by the SVG reader, with the fonts.
-bool HasLetters(const Sprite& sprite) {
-    return !sprite.IsPng() && sprite.Bytes.find("<text") != std::string::npos;
 }
 
 // Rows of a picture `width` pixels wide that are drawn at once: small enough for a large picture to be shared out
@@ -337,13 +393,16 @@ void Rasters::DrawRest(Pending& pending, const std::atomic<bool>* stop, int thre
     std::atomic<int> next = 0;
     std::atomic<bool> failed = false;
     const auto draw = [&] {
-        GObjectPtr<RsvgHandle> svg;
+        std::optional<SvgReader> svg;
         while (!(stop && *stop)) {
             const int band = next++;
             if (band >= bands) break;
-            if (!svg && !source.IsPng()) svg = ReadSvg(source);
+            if (!svg) {
+                Typesetter::LoadFonts();
+                svg.emplace(std::get<SpriteRef>(pending.Key));
+            }
             const int top = first + band * rows;
-            if (!DrawRows(pending.Made, pending.Key, svg.get(), top, std::min(top + rows, height))) failed = true;
+            if (!DrawRows(pending.Made, pending.Key, svg->get(), top, std::min(top + rows, height))) failed = true;
         }
     };
     std::vector<std::future<void>> helpers;
@@ -432,12 +491,11 @@ void Rasters::DrawAll(std::span<const DrawItem* const> items, float scale) {
             return;
         }
         Band& band = bands[at];
-        const Sprite& source = *std::get<SpriteRef>(band.Picture->Key);
         // Held until the reader is gone, as it keeps fonts.
         std::unique_lock<std::mutex> fonts;
         if (at < ownBands) fonts = Typesetter::LockFonts();
         // A reader of its own, as one cannot be shared between threads.
-        const auto svg = source.IsPng() ? nullptr : ParseSvg(source);
+        const SvgReader svg(std::get<SpriteRef>(band.Picture->Key));
         band.Failed = !DrawRows(band.Picture->Made, band.Picture->Key, svg.get(), band.Top, band.Bottom);
     };
     workers.Run(bands.size() + textBands.size(), draw, ownBands);

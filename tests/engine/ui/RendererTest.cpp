@@ -542,6 +542,35 @@ TEST(PictureTest, DrawnAheadItIsAsIfDrawnAtOnce) {
     }
 }
 
+// A picture's reader is kept to draw it again, at another size or with others on the workers: such a drawing has the
+// pixels of one read anew, and each picture gets its own reader back.
+TEST(PictureTest, DrawnAgainWithItsReaderItIsAsIfReadAnew) {
+    constexpr std::string_view Badge = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+        <clipPath id="outline"><circle cx="50" cy="50" r="46"/></clipPath><circle cx="50" cy="50" r="46" fill="{}"/>
+        <g clip-path="url(#outline)" fill="#F3F5FA" opacity=".2"><rect x="50" width="50" height="100"/></g></svg>)svg";
+    const auto badge = [&](const char* name, const char* ground) {
+        return figures::Picture{.Source = Sprite::FromBytes(name, fmt::format(fmt::runtime(Badge), ground))};
+    };
+    const figures::Picture blue = badge("blue", "#3D6BC4");
+    const figures::Picture red = badge("red", "#B3261E");
+    constexpr float Scale = 1;
+    for (const Vec2 size : {Vec2{40, 40}, Vec2{100, 100}, Vec2{160, 1800}}) {
+        SCOPED_TRACE(size.Y);
+        Rasters rasters;
+        const std::vector<DrawItem> items{{.What = blue, .Size = size}, {.What = red, .Size = size}};
+        const std::vector<const DrawItem*> both{&items[0], &items[1]};
+        rasters.DrawAll(both, Scale);
+        for (const auto& [picture, name] : {std::pair{blue, "blue"}, std::pair{red, "red"}}) {
+            // Another sprite of the same bytes has no reader kept.
+            const figures::Picture anew = badge(name, name == std::string_view("blue") ? "#3D6BC4" : "#B3261E");
+            EXPECT_EQ(DifferingPixels(PixelsOf(rasters.Of(picture, size, {}, Scale)),
+                                      PixelsOf(Rasters().Of(anew, size, {}, Scale))),
+                      0)
+                << name;
+        }
+    }
+}
+
 // Texts and pictures drawn all at once, those without letters on the workers, have the pixels of the same drawn one
 // after the other: wrapped, styled, outlined, in Chinese, and pictures of many bands with and without a letter.
 TEST_F(RendererTest, WhatTheWorkersDrawIsAsIfDrawnHere) {
