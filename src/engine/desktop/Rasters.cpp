@@ -103,6 +103,9 @@ public:
 private:
     class Readers {
     public:
+        // A reader outlives its sprite until it is taken over.
+        using Entry = std::pair<std::weak_ptr<const Sprite>, GObjectPtr<RsvgHandle>>;
+
         GObjectPtr<RsvgHandle> Take(const SpriteRef& source) {
             const std::scoped_lock hold(_lock);
             const auto found = std::ranges::find_if(_readers, [&](const auto& reader) {
@@ -116,15 +119,21 @@ private:
         void Give(const SpriteRef& source, GObjectPtr<RsvgHandle> reader) {
             // A reader takes some tens of kilobytes: enough for the pictures of a few screens, each on a few threads.
             constexpr std::size_t MostKept = 128;
-            const std::scoped_lock hold(_lock);
-            _readers.emplace_front(source, std::move(reader));
-            if (_readers.size() > MostKept) _readers.pop_back();
+            std::optional<Entry> oldest;
+            {
+                const std::scoped_lock hold(_lock);
+                _readers.emplace_front(source, std::move(reader));
+                if (_readers.size() <= MostKept) return;
+                oldest = std::move(_readers.back());
+                _readers.pop_back();
+            }
+            // Let go outside the lock, which the frames' workers wait for.
         }
 
     private:
         std::mutex _lock;
-        // The latest given first. A reader outlives its sprite until it is taken over.
-        std::deque<std::pair<std::weak_ptr<const Sprite>, GObjectPtr<RsvgHandle>>> _readers;
+        // The latest given first.
+        std::deque<Entry> _readers;
     };
 
     static Readers& Kept() {
@@ -398,7 +407,7 @@ void Rasters::DrawRest(Pending& pending, const std::atomic<bool>* stop, int thre
             const int band = next++;
             if (band >= bands) break;
             if (!svg) {
-                Typesetter::LoadFonts();
+                if (!source.IsPng()) Typesetter::LoadFonts();
                 svg.emplace(std::get<SpriteRef>(pending.Key));
             }
             const int top = first + band * rows;
