@@ -41,6 +41,10 @@ private:
         Stage Reached = Stage::Queued;
     };
     static bool IsDone(const Job& job) { return job.Reached == Stage::Done; }
+    // Until every request under way has finished. Holds `hold` on `_lock` again when it returns.
+    void WaitForAll(std::unique_lock<std::mutex>& hold) {
+        _finished.wait(hold, [&] { return std::ranges::all_of(_jobs, IsDone); });
+    }
 
     void Open();
     void Work();
@@ -125,14 +129,14 @@ void Transport::CollectFinished() {
 
 void Transport::Await() {
     std::unique_lock hold(_lock);
-    _finished.wait(hold, [&] { return std::ranges::all_of(_jobs, IsDone); });
+    WaitForAll(hold);
 }
 
 void Transport::Deliver() {
     std::list<Job> batch;
     {
         std::unique_lock hold(_lock);
-        if (FramesWait) _finished.wait(hold, [&] { return std::ranges::all_of(_jobs, IsDone); });
+        if (FramesWait) WaitForAll(hold);
         for (auto next = _jobs.begin(); next != _jobs.end();) {
             const auto job = next++;
             if (IsDone(*job)) batch.splice(batch.end(), _jobs, job);
