@@ -439,6 +439,8 @@ struct FontAtSize {
 struct Warming {
     std::set<FontAtSize> Seen;
     std::deque<FontAtSize> Due;
+    // How far along its line of letters the first of them is made, in pixels.
+    double MadeTo = 0;
 };
 
 Warming& Warmed() {
@@ -548,26 +550,30 @@ void WarmUp(std::chrono::steady_clock::time_point until) {
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;!?'\"()[]{}<>/\\|-_+=*&%$#@^~`·…’",
         .Rich = false};
     const std::scoped_lock hold(FontLock());
-    auto& due = Warmed().Due;
-    while (!due.empty() && std::chrono::steady_clock::now() < until) {
-        const FontAtSize font = due.front();
-        due.pop_front();
+    Warming& warming = Warmed();
+    const auto inTime = [&] { return std::chrono::steady_clock::now() < until; };
+    while (!warming.Due.empty() && inTime()) {
+        const FontAtSize font = warming.Due.front();
         // Traced as a text in it would be, for Cairo to make the same font and keep the outlines. Cairo leaves out
         // the letters that lie more than ten times their size off the pixels, so the line is traced a stretch at a
-        // time.
+        // time; a large font's letters take several frames, and a frame goes on from the stretch where the last
+        // stopped.
         TextBlock block = letters;
         block.Face = font.Face;
         const TextLayout layout = LayOut(block);
         const double size = LayoutSize * font.Zoom * font.Scale;
         const double width = FromPango(ExtentOf(layout.get()).width) * font.Zoom * font.Scale;
         const CairoSurface target(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
-        for (double left = 0; left < width; left += 8 * size) {
+        for (; warming.MadeTo < width && inTime(); warming.MadeTo += 8 * size) {
             const CairoContext tracing(cairo_create(target.get()));
-            cairo_translate(tracing.get(), -left, 0);
+            cairo_translate(tracing.get(), -warming.MadeTo, 0);
             cairo_scale(tracing.get(), font.Scale, font.Scale);
             for (const Run& run : RunsOf(layout.get(), {}, font.Zoom, tracing.get()))
                 Trace(tracing.get(), run, font.Zoom);
         }
+        if (warming.MadeTo < width) return;
+        warming.Due.pop_front();
+        warming.MadeTo = 0;
     }
 }
 

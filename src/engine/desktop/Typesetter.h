@@ -24,7 +24,8 @@ void Install();
 void Draw(cairo_t* cairo, const figures::Caption& caption);
 
 // Makes ahead, until the time given, the outlines of the common letters of each font at each size that a text has been
-// drawn at, for later texts in them to be drawn sooner. On the thread that draws, in a frame with nothing to draw.
+// drawn at, for later texts in them to be drawn sooner; a stretch of a line of them at a time, so that it ends soon
+// after that time, and the next call goes on from there. On the thread that draws, in a frame with nothing to draw.
 void WarmUp(std::chrono::steady_clock::time_point until);
 
 // Held by whatever else lays out or draws letters while the threads of Draw may be at work, such as an SVG picture's.

@@ -695,6 +695,9 @@ TEST_F(RendererTest, LettersMadeAheadChangeNoText) {
     Rasters before;
     std::vector<std::vector<std::uint32_t>> drawn;
     for (const auto& [caption, size] : captions) drawn.push_back(PixelsOf(before.Of(caption, size, {}, Scale)));
+    // Partly in slices shorter than a font takes, as frames with little time to spare make them.
+    for (int slice = 0; slice < 20; ++slice)
+        Typesetter::WarmUp(std::chrono::steady_clock::now() + std::chrono::microseconds(50));
     Typesetter::WarmUp(std::chrono::steady_clock::time_point::max());
     Rasters after;
     for (std::size_t i = 0; i < captions.size(); ++i) {
