@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -49,10 +50,7 @@ public:
         if (!started || blind) FailToOpen("there is no display. Start it from a desktop session.");
         // The picture is made on the CPU. X takes it as it is, which spares loading OpenGL, the slowest step of a
         // start.
-        if (driver == "x11") {
-            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        }
+        if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
@@ -82,7 +80,7 @@ bool IsOvertakenMove(const SDL_Event& event) {
 
 }  // namespace
 
-// The SDL window, and the texture that takes the renderer's picture to it.
+// The SDL window, and its surface, which takes the part of the renderer's picture that changed.
 class Window::Surface {
 public:
     explicit Surface(std::optional<PixelSize> wanted) {
@@ -91,7 +89,6 @@ public:
                                                SDL_WINDOWPOS_CENTERED, size.Width, size.Height,
                                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)));
         SDL_SetWindowMinimumSize(_window.get(), SmallestWindow.Width, SmallestWindow.Height);
-        _output.reset(Require(SDL_CreateRenderer(_window.get(), -1, 0)));
         FollowSize();
     }
 
@@ -109,8 +106,11 @@ public:
     void DeliverEvents() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (IsOvertakenMove(event)) continue;
-            if (event.type == SDL_RENDER_DEVICE_RESET) _texture.reset();
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) _exposed = true;
+            // A surface made anew for a new size holds nothing yet, even where the picture stays the same.
+            if (event.type == SDL_WINDOWEVENT &&
+                (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+                _exposed = true;
+            }
             Log::Guard([&] { DeliverEvent(event, Letterbox(_renderer.Size()), PixelsPerPoint()); });
         }
     }
@@ -123,10 +123,9 @@ public:
 
         FollowSize();
         const Box drawn = _renderer.Draw();
-        if (!drawn.IsEmpty()) Upload(drawn);
-        if (!std::exchange(_exposed, false) && drawn.IsEmpty()) return;
-        SDL_RenderCopy(_output.get(), _texture.get(), nullptr, nullptr);
-        SDL_RenderPresent(_output.get());
+        const Vec2 whole{static_cast<float>(_renderer.Size().Width), static_cast<float>(_renderer.Size().Height)};
+        const Box shown = std::exchange(_exposed, false) ? Box{{0, 0}, whole} : drawn;
+        if (!shown.IsEmpty()) Present(shown);
     }
 
 private:
@@ -136,28 +135,43 @@ private:
         return static_cast<float>(_renderer.Size().Width) / static_cast<float>(std::max(points, 1));
     }
 
+    // SDL makes the window's surface anew when the window's size changes, and the picture follows it.
     void FollowSize() {
-        PixelSize size;
-        SDL_GetRendererOutputSize(_output.get(), &size.Width, &size.Height);
-        if (_texture && size == _renderer.Size()) return;
+        _screen = Require(SDL_GetWindowSurface(_window.get()));
+        const PixelSize size{_screen->w, _screen->h};
+        if (_picture && size == _renderer.Size()) return;
         _renderer.Resize(size);
-        _texture.reset(Require(SDL_CreateTexture(_output.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                                 _renderer.Size().Width, _renderer.Size().Height)));
+        // The renderer's picture as SDL sees it, without a copy.
+        _picture.reset(Require(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(_renderer.Pixels()),
+                                                                  _renderer.Size().Width, _renderer.Size().Height, 32,
+                                                                  _renderer.Size().Width * 4, SDL_PIXELFORMAT_RGB888)));
+        _exposed = true;
     }
 
-    void Upload(const Box& pixels) {
-        const SDL_Rect area{Truncate(pixels.Min.X), Truncate(pixels.Min.Y), Truncate(pixels.Size().X),
-                            Truncate(pixels.Size().Y)};
-        const int width = _renderer.Size().Width;
-        SDL_UpdateTexture(_texture.get(), &area, _renderer.Pixels() + area.y * width + area.x, width * 4);
+    // Only the part that changed is copied, and only it goes to the display: at a large size a whole picture takes
+    // milliseconds to copy and to hand over.
+    void Present(const Box& pixels) {
+        SDL_Rect area{Truncate(pixels.Min.X), Truncate(pixels.Min.Y), Truncate(pixels.Size().X),
+                      Truncate(pixels.Size().Y)};
+        SDL_Rect onScreen = area;
+        if (SDL_BlitSurface(_picture.get(), &area, _screen, &onScreen) == 0 &&
+            SDL_UpdateWindowSurfaceRects(_window.get(), &onScreen, 1) == 0) {
+            _failing = false;
+            return;
+        }
+        // The next frame shows all of it again, and a failure that lasts is told once.
+        _exposed = true;
+        if (!std::exchange(_failing, true))
+            Log::Failure(fmt::format("The window cannot show the picture: {}", SDL_GetError()));
     }
 
     Video _video;
     std::unique_ptr<SDL_Window, ReleaseWith<SDL_DestroyWindow>> _window;
-    std::unique_ptr<SDL_Renderer, ReleaseWith<SDL_DestroyRenderer>> _output;
-    std::unique_ptr<SDL_Texture, ReleaseWith<SDL_DestroyTexture>> _texture;
+    SDL_Surface* _screen = nullptr;  // the window's, for as long as its size stays
     Renderer _renderer;
+    std::unique_ptr<SDL_Surface, ReleaseWith<SDL_FreeSurface>> _picture;
     bool _exposed = false;
+    bool _failing = false;
 };
 
 Window::Window(std::optional<PixelSize> size) {

@@ -1,7 +1,9 @@
 #include "engine/desktop/Window.h"
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 
 #include <SDL.h>
 
@@ -79,6 +81,46 @@ TEST_F(WindowTest, OfABurstOfMovesOnlyTheLastIsFollowed) {
 
     EXPECT_NEAR(page.list->Offset(), 50 / Letterbox(Size).Scale, 0.01);
     EXPECT_EQ(steps, 1);
+}
+
+// Only what changes is copied to the window; yet it shows the whole picture, as drawn from nothing, and again once its
+// size has changed.
+TEST_F(WindowTest, ShowsThePictureWholeThoughOnlyChangesAreCopied) {
+    Window window(Size);
+    auto& page = Gallery::Open();
+    window.RunFrame();
+    SDL_Window* shown = SDL_GetWindowFromID(1);
+    ASSERT_NE(shown, nullptr);
+    const auto differences = [&] {
+        const SDL_Surface& screen = *SDL_GetWindowSurface(shown);
+        Renderer fresh({screen.w, screen.h});
+        fresh.Draw();
+        // Smoothed edges may differ by a shade from one drawing to the next.
+        int count = 0;
+        for (int y = 0; y < screen.h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(screen.pixels) +
+                                                                     static_cast<std::ptrdiff_t>(y) * screen.pitch);
+            for (int x = 0; x < screen.w; ++x) {
+                const auto green = [](std::uint32_t pixel) { return static_cast<int>(pixel >> 8 & 0xFF); };
+                count += std::abs(green(row[x]) - green(fresh.Pixels()[y * screen.w + x])) > 16;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(differences(), 0);
+
+    const std::function<void()> changes[] = {
+        [&] { page.statusText->SetText("Åg"); },
+        [&] { SDL_SetWindowSize(shown, 700, 900); },
+        [&] { page.list->SetOffset(333); },
+        [&] { SDL_SetWindowSize(shown, Size.Width, Size.Height); },
+    };
+    for (const auto& change : changes) {
+        change();
+        window.RunFrame();
+        EXPECT_EQ(differences(), 0) << &change - changes;
+    }
+    EXPECT_EQ(SDL_GetWindowSurface(shown)->w, Size.Width);
 }
 
 class WindowSignalTest : public WindowTest, public testing::WithParamInterface<int> {};
