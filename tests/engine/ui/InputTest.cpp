@@ -135,6 +135,11 @@ TEST_F(InputTest, TheDriverAnswersEachLineInWindowPixels) {
     EXPECT_EQ(play.at("path"), "Gallery/playBtn");
     EXPECT_EQ(play.at("x"), 500);
 
+    // Frames that draw something, to be timed.
+    for (int frame = 0; frame < 8; ++frame) {
+        Page.statusText->SetText(fmt::format("Frame {}", frame));
+        wide.RunFrame();
+    }
     std::istringstream input(
         fmt::format("tap 500 {}\nwait soon\nfly\nshot /nowhere/x.png\nlook\n", play.at("y").get<int>()));
     std::stringstream output;
@@ -144,7 +149,16 @@ TEST_F(InputTest, TheDriverAnswersEachLineInWindowPixels) {
     ASSERT_EQ(answers.size(), 5u);
     for (const int failed : {1, 2, 3}) EXPECT_TRUE(answers[failed].contains("error"));
     EXPECT_THAT(ToJsonText(answers[4].at("texts")), testing::HasSubstr("Batter up"));
-    EXPECT_GT(answers[4].at("frame_ms").at("median"), 0);
+    // The slowest frames, slowest first, and the figures that the benchmarks sum up agree with one another.
+    const Json& times = answers[4].at("frame_ms");
+    EXPECT_GT(times.at("median"), 0);
+    EXPECT_GE(times.at("p99"), times.at("median"));
+    const Json& slowest = times.at("slowest");
+    EXPECT_EQ(slowest.size(), 5u);
+    EXPECT_EQ(slowest[0].at("ms"), times.at("max"));
+    for (std::size_t i = 1; i < slowest.size(); ++i) EXPECT_GE(slowest[i - 1].at("ms"), slowest[i].at("ms")) << i;
+    for (const auto& [panel, screen] : times.at("screens").items())
+        EXPECT_LE(screen.at("max"), times.at("max")) << panel;
     // A bot's driver draws all the same, but keeps no times.
     Driver untimed({1000, 640}, true, false);
     untimed.RunFrame();
