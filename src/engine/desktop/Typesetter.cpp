@@ -10,6 +10,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <cairo-ft.h>
@@ -564,7 +565,9 @@ void WarmUp(std::chrono::steady_clock::time_point until) {
         const double size = LayoutSize * font.Zoom * font.Scale;
         const double width = FromPango(ExtentOf(layout.get()).width) * font.Zoom * font.Scale;
         const CairoSurface target(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
-        for (; warming.MadeTo < width && inTime(); warming.MadeTo += 8 * size) {
+        // At least one stretch, so that the letters come however little time each frame has.
+        for (bool first = true; warming.MadeTo < width && (std::exchange(first, false) || inTime());
+             warming.MadeTo += 8 * size) {
             const CairoContext tracing(cairo_create(target.get()));
             cairo_translate(tracing.get(), -warming.MadeTo, 0);
             cairo_scale(tracing.get(), font.Scale, font.Scale);

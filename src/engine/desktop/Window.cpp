@@ -123,6 +123,13 @@ public:
 
         FollowSize();
         const Box drawn = _renderer.Draw();
+        // The renderer makes its picture anew for a new size and after a frame that it could not draw, and then draws
+        // it whole.
+        if (!_picture || _picture->pixels != _renderer.Pixels()) {
+            _picture.reset(Require(SDL_CreateRGBSurfaceWithFormatFrom(
+                const_cast<std::uint32_t*>(_renderer.Pixels()), _renderer.Size().Width, _renderer.Size().Height, 32,
+                _renderer.Size().Width * 4, SDL_PIXELFORMAT_RGB888)));
+        }
         const Vec2 whole{static_cast<float>(_renderer.Size().Width), static_cast<float>(_renderer.Size().Height)};
         const Box shown = std::exchange(_exposed, false) ? Box{{0, 0}, whole} : drawn;
         if (!shown.IsEmpty()) Present(shown);
@@ -139,13 +146,9 @@ private:
     void FollowSize() {
         _screen = Require(SDL_GetWindowSurface(_window.get()));
         const PixelSize size{_screen->w, _screen->h};
-        if (_picture && size == _renderer.Size()) return;
+        if (size == _renderer.Size()) return;
+        _picture.reset();
         _renderer.Resize(size);
-        // The renderer's picture as SDL sees it, without a copy.
-        _picture.reset(Require(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(_renderer.Pixels()),
-                                                                  _renderer.Size().Width, _renderer.Size().Height, 32,
-                                                                  _renderer.Size().Width * 4, SDL_PIXELFORMAT_RGB888)));
-        _exposed = true;
     }
 
     // Only the part that changed is copied, and only it goes to the display: at a large size a whole picture takes
@@ -169,7 +172,7 @@ private:
     std::unique_ptr<SDL_Window, ReleaseWith<SDL_DestroyWindow>> _window;
     SDL_Surface* _screen = nullptr;  // the window's, for as long as its size stays
     Renderer _renderer;
-    std::unique_ptr<SDL_Surface, ReleaseWith<SDL_FreeSurface>> _picture;
+    std::unique_ptr<SDL_Surface, ReleaseWith<SDL_FreeSurface>> _picture;  // the renderer's, as SDL sees it
     bool _exposed = false;
     bool _failing = false;
 };

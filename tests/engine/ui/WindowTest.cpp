@@ -101,8 +101,14 @@ TEST_F(WindowTest, ShowsThePictureWholeThoughOnlyChangesAreCopied) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(screen.pixels) +
                                                                      static_cast<std::ptrdiff_t>(y) * screen.pitch);
             for (int x = 0; x < screen.w; ++x) {
-                const auto green = [](std::uint32_t pixel) { return static_cast<int>(pixel >> 8 & 0xFF); };
-                count += std::abs(green(row[x]) - green(fresh.Pixels()[y * screen.w + x])) > 16;
+                const std::uint32_t shown = row[x], drawn = fresh.Pixels()[y * screen.w + x];
+                const auto channel = [](std::uint32_t pixel, int shift) {
+                    return static_cast<int>(pixel >> shift & 0xFF);
+                };
+                bool differs = false;
+                for (const int shift : {0, 8, 16})
+                    differs |= std::abs(channel(shown, shift) - channel(drawn, shift)) > 16;
+                count += differs;
             }
         }
         return count;
