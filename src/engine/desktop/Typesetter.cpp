@@ -440,7 +440,8 @@ struct FontAtSize {
 struct Warming {
     std::set<FontAtSize> Seen;
     std::deque<FontAtSize> Due;
-    // How far along its line of letters the first of them is made, in pixels.
+    // The first of them's line of letters, laid out, and how far along it they are made, in pixels.
+    TextLayout Line;
     double MadeTo = 0;
 };
 
@@ -559,11 +560,14 @@ void WarmUp(std::chrono::steady_clock::time_point until) {
         // the letters that lie more than ten times their size off the pixels, so the line is traced a stretch at a
         // time; a large font's letters take several frames, and a frame goes on from the stretch where the last
         // stopped.
-        TextBlock block = letters;
-        block.Face = font.Face;
-        const TextLayout layout = LayOut(block);
+        if (!warming.Line) {
+            TextBlock block = letters;
+            block.Face = font.Face;
+            warming.Line = LayOut(block);
+        }
+        PangoLayout* const layout = warming.Line.get();
         const double size = LayoutSize * font.Zoom * font.Scale;
-        const double width = FromPango(ExtentOf(layout.get()).width) * font.Zoom * font.Scale;
+        const double width = FromPango(ExtentOf(layout).width) * font.Zoom * font.Scale;
         const CairoSurface target(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
         // At least one stretch, so that the letters come however little time each frame has.
         for (bool first = true; warming.MadeTo < width && (std::exchange(first, false) || inTime());
@@ -571,11 +575,11 @@ void WarmUp(std::chrono::steady_clock::time_point until) {
             const CairoContext tracing(cairo_create(target.get()));
             cairo_translate(tracing.get(), -warming.MadeTo, 0);
             cairo_scale(tracing.get(), font.Scale, font.Scale);
-            for (const Run& run : RunsOf(layout.get(), {}, font.Zoom, tracing.get()))
-                Trace(tracing.get(), run, font.Zoom);
+            for (const Run& run : RunsOf(layout, {}, font.Zoom, tracing.get())) Trace(tracing.get(), run, font.Zoom);
         }
         if (warming.MadeTo < width) return;
         warming.Due.pop_front();
+        warming.Line.reset();
         warming.MadeTo = 0;
     }
 }
