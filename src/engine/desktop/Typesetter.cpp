@@ -569,9 +569,8 @@ void WarmUp(std::chrono::steady_clock::time_point until) {
         const double size = LayoutSize * font.Zoom * font.Scale;
         const double width = FromPango(ExtentOf(layout).width) * font.Zoom * font.Scale;
         const CairoSurface target(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
-        // At least one stretch, so that the letters come however little time each frame has.
-        for (bool first = true; warming.MadeTo < width && (std::exchange(first, false) || inTime());
-             warming.MadeTo += 8 * size) {
+        // The line is kept laid out, so each call with time left traces on from where the last stopped.
+        for (; warming.MadeTo < width && inTime(); warming.MadeTo += 8 * size) {
             const CairoContext tracing(cairo_create(target.get()));
             cairo_translate(tracing.get(), -warming.MadeTo, 0);
             cairo_scale(tracing.get(), font.Scale, font.Scale);
