@@ -30,6 +30,10 @@ ScrollView& RecyclingList::View() const {
 }
 
 void RecyclingList::WhenStarted() {
+    if (!_initialized) Initialize();
+}
+
+void RecyclingList::Initialize() {
     _padding = View().Content().GetArrangement().Padding;
     View().OnScrolled.Add({this, &RecyclingList::FollowScroll});
     _initialized = true;
@@ -74,7 +78,9 @@ bool RecyclingList::MakeSpareRow() {
             return true;
         }
     }
-    return false;
+    if (!FillsAhead()) return false;
+    Initialize();
+    return true;
 }
 
 float RecyclingList::DefaultItemSize() {

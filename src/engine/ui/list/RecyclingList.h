@@ -30,7 +30,8 @@ public:
     // Binds the rows in view again.
     void Refresh();
     // Before its first fill, makes a spare row, which a fill then takes as one it made; tells whether more are wanted,
-    // until the spare rows of each kind fill the list's height. For a list laid out before it shows.
+    // until the spare rows of each kind fill the list's height. For a list laid out before it shows. A list whose
+    // items are known before it shows then makes its first fill too, for its rows to be drawn ahead.
     bool MakeSpareRow();
 
     ScrollView& View() const;
@@ -43,6 +44,9 @@ protected:
 
     // Once, when the list has started: the place for its first fill.
     virtual void WhenInitialized() {}
+    // Whether its first fill gives the same items whenever it is made, so that it may be made while the list is
+    // hidden, before it starts.
+    virtual bool FillsAhead() const { return false; }
 
     // `removed` items at `index` have given way to `added` new ones. With `firstShown` the list then stops and shows
     // that item at the top as ScrollTo does, but binds only the rows that show there.
@@ -61,6 +65,7 @@ private:
 
     void WhenStarted() final;
     void LateUpdate() final;
+    void Initialize();
 
     void FollowScroll() { Arrange(false); }
     void Arrange(bool rebind);

@@ -51,6 +51,8 @@ void Inherit(const PlayerRebornData& data) {
 
 void CreateUI::WhenCreated() {
     InitPortraitScroll();
+    // The countries' names are the same at every showing: set now, they are drawn ahead while the screen waits.
+    nationalGroup->Init();
     InTransitionFinished.Add({this, &CreateUI::PresetChoices});
 }
 

@@ -37,4 +37,6 @@ public:
 
 private:
     void WhenInitialized() override { SetData(); }
+    // The table of countries never changes.
+    bool FillsAhead() const override { return true; }
 };

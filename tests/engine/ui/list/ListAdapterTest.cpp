@@ -52,10 +52,24 @@ public:
     OneKindList() : ListAdapter("number") {}
 };
 
+// Its items are known before it shows, so it is filled while hidden, once its spare rows are made.
+class FilledAheadList : public ListAdapter<TextRow<int>> {
+public:
+    FilledAheadList() : ListAdapter("number") {}
+    int fills = 0;
+
+private:
+    void WhenInitialized() override {
+        ++fills;
+        ResetItems({7, 8, 9, 10, 11});
+    }
+    bool FillsAhead() const override { return true; }
+};
+
 class ListAdapterTest : public EngineTest {
 protected:
     ListAdapterTest() {
-        ComponentRegistry::Register<NumberList, OneKindList>();
+        ComponentRegistry::Register<NumberList, OneKindList, FilledAheadList>();
         list = MakeList();
     }
     static NumberList& MakeList() {
@@ -119,6 +133,33 @@ TEST_F(ListAdapterTest, RowsMadeAheadAreThoseTheFirstFillTakes) {
     EXPECT_EQ(rowsMade - before, 4 + 11);
     EXPECT_FALSE(numbers.MakeSpareRow()) << "started";
     EXPECT_FALSE(list->MakeSpareRow()) << "started";
+}
+
+// A list whose items are known ahead makes its first fill while it is hidden, after its spare rows, and only once.
+TEST_F(ListAdapterTest, AListFilledAheadShowsItsRowsBeforeItStarts) {
+    auto& ahead = Template::Parse(R"(<ScrollView class="FilledAheadList" w="400" h="300" gap="10" active="false">
+            <Template bind="number"><Row h="90"><Text name="Text"/></Row></Template></ScrollView>)")
+                      .Instantiate<FilledAheadList>(nullptr);
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const auto& row : ahead.VisibleRows())
+            texts.push_back(row->Root.GetComponentInChildren<Text>()->GetText());
+        return texts;
+    };
+    const int before = rowsMade;
+    int calls = 0;
+    while (ahead.MakeSpareRow()) ASSERT_LT(++calls, 10);
+    EXPECT_TRUE(ahead.IsInitialized());
+    EXPECT_EQ(ahead.fills, 1);
+    EXPECT_THAT(shown(), ElementsAre("7", "8", "9"));
+    EXPECT_EQ(rowsMade - before, 4);
+
+    ahead.GetObject().SetActive(true);
+    FrameLoop::RunFrames(1);
+    EXPECT_EQ(ahead.fills, 1);
+    EXPECT_THAT(shown(), ElementsAre("7", "8", "9"));
+    EXPECT_EQ(rowsMade - before, 4);
+    EXPECT_FALSE(ahead.MakeSpareRow());
 }
 
 TEST_F(ListAdapterTest, AThousandItemsScrollThroughAHandfulOfRows) {
