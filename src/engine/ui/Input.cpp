@@ -143,6 +143,10 @@ void ReleasePointer(Vec2 point) {
     Log::Guard([&] { pressed->Tap(); });
 }
 
+std::int64_t LastTapFrame() {
+    return State().LastTapFrame;
+}
+
 void CancelPointer() {
     const auto held = std::exchange(State().Held, std::nullopt);
     if (held && held->Dragged) held->Dragged->EndDrag();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ void MovePointer(Vec2 point);
 void PressPointer(Vec2 point);
 // Delivers a tap, at most one a frame, unless the press has turned into a drag.
 void ReleasePointer(Vec2 point);
+// The count of the frame after which the last tap was delivered; -1 before the first.
+std::int64_t LastTapFrame();
 // The pointer has left the window, or the window has lost the focus.
 void CancelPointer();
 // A positive distance brings later content into view.

@@ -5,6 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/templates/Template.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ constexpr std::array LayerNames{"TabLayer",          "NavigationLayer", "PanelLa
 
 // How long the screens must have stood still before a frame makes one ahead: a little longer than a transition.
 constexpr std::int64_t QuietFrames = 30;
+// What a tap sets off is mostly drawn in the two frames after it, which have no time to spare either.
+constexpr std::int64_t FramesAfterTap = 2;
 
 }  // namespace
 
@@ -72,6 +75,7 @@ void ScreenFrame::LateUpdate() {
     const auto moving = [](const auto& entry) { return entry.second && entry.second->IsMoving(); };
     if (std::ranges::any_of(_screens, moving)) _changedAt = Clock::FrameCount();
     if (Clock::FrameCount() - _changedAt < QuietFrames) return;
+    if (Clock::FrameCount() - Input::LastTapFrame() <= FramesAfterTap) return;
     // One a frame is made; those made on demand meanwhile only have their turn.
     bool made = false;
     while (!_later.empty()) {

@@ -18,10 +18,10 @@ public:
     // Makes the screen without showing it. Null when its template's root is no screen; throws when there is no
     // template.
     Ptr<Screen> Register(const std::string& id);
-    // Makes the screen in a later frame in which no screen shows, hides or moves, and then gives it to `made`; at once
-    // when it is made already. Making one takes a few milliseconds, which a frame that shows a screen has not to spare.
-    // In such frames, when no screen is to be made, the screens made but not shown yet make what they need ahead, a
-    // part a frame.
+    // Makes the screen in a later frame in which no screen shows, hides or moves, nor one of the two after a tap, and
+    // then gives it to `made`; at once when it is made already. Making one takes a few milliseconds, which a frame that
+    // shows a screen has not to spare. In such frames, when no screen is to be made, the screens made but not shown yet
+    // make what they need ahead, a part a frame.
     void RegisterLater(const std::string& id, std::function<void(Screen&)> made);
     // Makes the screen later, as above, and readies it for its showing with this record: for a screen that is sure to
     // show soon. A showing before it is made ends the wait.

@@ -4,10 +4,12 @@
 
 #include "engine/Clock.h"
 #include "engine/FrameLoop.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/drawing/DisplayList.h"
 #include "engine/ui/panels/Transition.h"
 #include "engine/ui/templates/ComponentRegistry.h"
 #include "engine/ui/tween/Tween.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "support/EngineTest.h"
 #include "support/TemplateFolder.h"
@@ -184,6 +186,28 @@ TEST_F(ScreenFrameTest, AScreenMadeAheadMakesItsPartsAPartAFrame) {
     EXPECT_EQ(parts[1], parts[0] + 1);
     EXPECT_EQ(parts[2], parts[1] + 1);
     EXPECT_TRUE(dynamic_cast<PartsScreen&>(*frame.Find("Q")).Parts.empty());
+}
+
+// The two frames after a tap draw what it set off, and make nothing ahead; the next quiet frame does.
+TEST_F(ScreenFrameTest, NothingIsMadeAheadJustAfterATap) {
+    templates.Add("Panels/Pad", R"(<Panel class="NotingScreen"><Button w="300" h="300"/></Panel>)");
+    Define("Later");
+    frame.Show("Pad");
+    FrameLoop::RunFor(1);
+    const Widget& button = *frame.Find("Pad")->GetObject().GetComponentInChildren<Button>();
+    const Vec2 point = ScreenFromWorld.Apply(button.GetRect().WorldPosition());
+    std::int64_t made = 0;
+    frame.RegisterLater("Later", [&made](Screen&) { made = Clock::FrameCount(); });
+    for (int frames = 0; frames < 40; ++frames) {
+        Input::PressPointer(point);
+        Input::ReleasePointer(point);
+        FrameLoop::RunFrame();
+    }
+    EXPECT_EQ(made, 0);
+    const std::int64_t tapped = Input::LastTapFrame();
+    EXPECT_EQ(tapped, Clock::FrameCount() - 1);
+    FrameLoop::RunFor(1);
+    EXPECT_EQ(made, tapped + 3);
 }
 
 // While a screen shows, the screens it may open are made and listed for drawing ahead, with the pictures that they
