@@ -51,8 +51,10 @@ void Inherit(const PlayerRebornData& data) {
 
 void CreateUI::WhenCreated() {
     InitPortraitScroll();
-    // The countries' names are the same at every showing: set now, they are drawn ahead while the screen waits.
+    // The names of the countries and the positions are the same at every showing: set now, they are measured and
+    // drawn ahead while the screen waits.
     nationalGroup->Init();
+    for (const auto& position : positionToggles) position->SetTexts();
     InTransitionFinished.Add({this, &CreateUI::PresetChoices});
 }
 

@@ -38,6 +38,10 @@ void PortraitToggle::OnToggle(bool isOn) {
 
 void RoleCreateToggle::WhenStarted() {
     if (caption) toggle->ShowWhen(true, *caption);
+    SetTexts();
+}
+
+void RoleCreateToggle::SetTexts() {
     if (*roleId == 0) return roleText->SetText(Lang::Get(LangID::All));
 
     const auto position = FindConfig<PositionConfig>(roleId);

@@ -35,6 +35,9 @@ public:
     // A row of the position table, or 0 for all positions.
     engine::Setting<int> roleId{this, "roleId", 0};
 
+    // Sets the position's name and description, as the toggle does when it starts.
+    void SetTexts();
+
 private:
     void WhenStarted() override;
     void OnToggle(bool isOn) override;
