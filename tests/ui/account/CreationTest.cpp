@@ -1,5 +1,8 @@
 #include <cstdlib>
 
+#include <gmock/gmock.h>
+
+#include "engine/ui/drawing/DisplayList.h"
 #include "game/career/User.h"
 #include "game/career/player/UserAbilityManager.h"
 #include "game/career/player/UserModel.h"
@@ -60,6 +63,19 @@ TEST_F(CreationTest, TheLastChoicesMakeThePlayer) {
     EXPECT_EQ(player.Icon, "5");
     EXPECT_EQ(player.position, 7);
     EXPECT_EQ(player.Country(), Japan);
+}
+
+// While the start screen waits, the new player's screen is made and drawn ahead with its countries' names.
+TEST_F(CreationTest, TheCountriesAreDrawnAheadWhileTheStartScreenWaits) {
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    Start();
+    Play("wait 6");
+    std::vector<std::string> texts;
+    for (const engine::DrawItem& item : engine::DisplayList::CaptureAhead()) {
+        if (const auto* caption = std::get_if<engine::figures::Caption>(&item.What))
+            texts.push_back(caption->Block.Content);
+    }
+    EXPECT_THAT(texts, testing::Contains("Dominican Republic"));
 }
 
 TEST_F(CreationTest, TheLocationIsShownAsTheCountryWhereverItIs) {

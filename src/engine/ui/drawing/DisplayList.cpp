@@ -97,6 +97,10 @@ void DisplayList::DrawAhead(Rect& rect) {
     ++aheadVersion;
 }
 
+void DisplayList::ChangedAhead() {
+    ++aheadVersion;
+}
+
 int DisplayList::AheadVersion() {
     return aheadVersion;
 }

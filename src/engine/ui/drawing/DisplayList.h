@@ -40,7 +40,10 @@ public:
     static void StopDrawingAhead(const Rect& rect);
     // The items of the listed parts that are hidden, as they would be drawn if they showed.
     static std::vector<DrawItem> CaptureAhead();
-    // Changes whenever the list does.
+    // A part listed has changed while hidden, as when its texts are set or a list is filled ahead: the next frame with
+    // nothing to draw captures them all again.
+    static void ChangedAhead();
+    // Changes whenever the list does, and with each change of a part listed that is told.
     static int AheadVersion();
 
     const std::vector<DrawItem>& Items() const { return _items; }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/Log.h"
+#include "engine/ui/drawing/DisplayList.h"
 #include "engine/ui/widgets/ScrollView.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ bool RecyclingList::MakeSpareRow() {
     }
     if (!FillsAhead()) return false;
     Initialize();
+    DisplayList::ChangedAhead();
     return true;
 }
 

@@ -16,7 +16,8 @@ class ScrollView;
 // Screens derive from ListAdapter, which adds the items.
 class RecyclingList : public Widget {
 public:
-    // False until its object has run for the first time. Items given before that are shown then.
+    // False until its object has run for the first time, or it has been filled ahead. Items given before that are
+    // shown then.
     bool IsInitialized() const { return _initialized; }
     int ItemCount() const { return static_cast<int>(_extents.size()); }
 
@@ -42,7 +43,7 @@ protected:
     // The names under which the template binds each kind's row template; kinds may share one.
     explicit RecyclingList(std::initializer_list<const char*> templateNames);
 
-    // Once, when the list has started: the place for its first fill.
+    // Once, when the list has started, or while it is hidden for one filled ahead: the place for its first fill.
     virtual void WhenInitialized() {}
     // Whether its first fill gives the same items whenever it is made, so that it may be made while the list is
     // hidden, before it starts.

@@ -61,7 +61,8 @@ protected:
     // After the closing transition has started.
     virtual void WhileHiding() {}
     // Makes a part of what showing the screen will need, in a frame with time to spare, and returns whether more is
-    // left. By default a row for one of its lists, until each has spare rows of each kind that fill it.
+    // left. By default a row for one of its lists, until each has spare rows of each kind that fill it, and then the
+    // first fill of a list that is filled ahead.
     virtual bool MakeAhead();
     // Sets, while the screen is hidden, what it can tell already of its next showing from its record, for that to be
     // drawn ahead; it must not act as a showing does, with sounds or by opening screens, and must leave the game as it

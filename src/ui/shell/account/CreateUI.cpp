@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Strings.h"
+#include "engine/ui/drawing/DisplayList.h"
 #include "framework/client/Globalizer.h"
 #include "game/career/GameManager.h"
 #include "game/career/User.h"
@@ -51,11 +52,19 @@ void Inherit(const PlayerRebornData& data) {
 
 void CreateUI::WhenCreated() {
     InitPortraitScroll();
-    // The names of the countries and the positions are the same at every showing: set now, they are measured and
-    // drawn ahead while the screen waits.
+    InTransitionFinished.Add({this, &CreateUI::PresetChoices});
+}
+
+// The names of the countries and the positions are the same at every showing, which sets them again: set once the
+// tables are loaded, they are measured and drawn ahead while the screen waits. The screen may be made before that.
+bool CreateUI::MakeAhead() {
+    if (_namesSetAhead) return Screen::MakeAhead();
+    if (!GameManager::Instance().isLoadCompleted) return true;
+    _namesSetAhead = true;
     nationalGroup->Init();
     for (const auto& position : positionToggles) position->SetTexts();
-    InTransitionFinished.Add({this, &CreateUI::PresetChoices});
+    DisplayList::ChangedAhead();
+    return true;
 }
 
 void CreateUI::InitPortraitScroll() {

@@ -15,6 +15,7 @@ private:
     static constexpr int portraitCount = 5;
 
     void WhenCreated() override;
+    bool MakeAhead() override;
     void AddListeners() override;
     void OnPropertiesSet() override;
     void WhileHiding() override;
@@ -48,5 +49,6 @@ private:
     int selectedPortraitId = 1;
 
     std::vector<engine::Handle<PortraitToggle>> _portraits;
+    bool _namesSetAhead = false;
     CareerOpening _opening;
 };

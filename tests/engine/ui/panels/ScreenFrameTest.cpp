@@ -195,7 +195,7 @@ TEST_F(ScreenFrameTest, NothingIsMadeAheadJustAfterATap) {
     frame.Show("Pad");
     FrameLoop::RunFor(1);
     const Widget& button = *frame.Find("Pad")->GetObject().GetComponentInChildren<Button>();
-    const Vec2 point = ScreenFromWorld.Apply(button.GetRect().WorldPosition());
+    const Vec2 point = ScreenFromWorld.Apply(button.GetRect().WorldBounds().Center());
     std::int64_t made = 0;
     frame.RegisterLater("Later", [&made](Screen&) { made = Clock::FrameCount(); });
     for (int frames = 0; frames < 40; ++frames) {
