@@ -102,7 +102,7 @@ void Driver::RunFrame() {
     const auto start = std::chrono::steady_clock::now();
     FrameLoop::RunFrame();
     if (!_draws) return;
-    const bool drew = !_renderer.Draw().IsEmpty();
+    const bool drew = !_renderer.Draw(start).IsEmpty();
     if (!_times) return;
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -358,7 +358,7 @@ void Renderer::Resize(PixelSize size) {
     PaintGround(CairoContext(cairo_create(_state->Beneath.Pixels.get())).get());
 }
 
-Box Renderer::Draw() {
+Box Renderer::Draw(std::chrono::steady_clock::time_point frameBegan) {
     const auto list = DisplayList::Capture();
     const auto& items = list.Items();
     const Letterbox box(_state->Size);
@@ -370,8 +370,10 @@ Box Renderer::Draw() {
     }
     if (pixels.empty()) {
         // A frame with nothing to draw has what is about to fade in prepared, and the screens that may soon show; and
-        // spends a slice of its spare time waiting for them, or else making the letters of the texts in use.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+        // spends a slice of its spare time waiting for them, or else making the letters of the texts in use. A frame
+        // whose updates took long, such as one that made a screen ahead, leaves that to the next.
+        using namespace std::chrono_literals;
+        const auto until = std::min(std::chrono::steady_clock::now() + 2ms, frameBegan + 3ms);
         const int listed = DisplayList::AheadVersion();
         // They change as a screen is made, shown or hidden, which is work enough for one frame: unless something is
         // about to fade in, this frame leaves them to the next one with nothing to draw, and what is being drawn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -40,8 +41,9 @@ public:
     PixelSize Size() const;
     void Resize(PixelSize size);
 
-    // Brings the picture up to date. Returns the pixels that it drew: an empty box when nothing had changed.
-    Box Draw();
+    // Brings the picture up to date. Returns the pixels that it drew: an empty box when nothing had changed. A frame
+    // with nothing to draw spends the rest of its first few milliseconds, from `frameBegan`, on what is to come.
+    Box Draw(std::chrono::steady_clock::time_point frameBegan = std::chrono::steady_clock::now());
 
     // Rows of 0xXXRRGGBB, without gaps.
     const std::uint32_t* Pixels() const;

@@ -115,14 +115,14 @@ public:
         }
     }
 
-    void Show() {
+    void Show(std::chrono::steady_clock::time_point frameBegan) {
         FollowTextFocus(Letterbox(_renderer.Size()), PixelsPerPoint());
         const bool keepAwake = Application::Settings().KeepScreenAwake && Application::HasFocus();
         keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         if (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) return;
 
         FollowSize();
-        const Box drawn = _renderer.Draw();
+        const Box drawn = _renderer.Draw(frameBegan);
         // The renderer makes its picture anew for a new size and after a frame that it could not draw, and then draws
         // it whole.
         if (!_picture || _picture->pixels != _renderer.Pixels()) {
@@ -190,9 +190,10 @@ void Window::SetIcon(std::string_view spriteName) {
 }
 
 void Window::RunFrame() {
+    const auto began = std::chrono::steady_clock::now();
     _surface->DeliverEvents();
     FrameLoop::RunFrame();
-    Log::Guard([this] { _surface->Show(); });
+    Log::Guard([this, began] { _surface->Show(began); });
 }
 
 void Window::Run() {
