@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -341,6 +342,9 @@ void Renderer::Resize(PixelSize size) {
     }
     const Letterbox box(size);
     const int stride = cairo_image_surface_get_stride(picture.get());
+    // Touched at once, as the first touch of so much memory takes a while, which would fall in the first frame. New
+    // memory is black already, as the bars are.
+    std::memset(cairo_image_surface_get_data(picture.get()), 0, static_cast<std::size_t>(stride) * size.Height);
     auto* corner =
         cairo_image_surface_get_data(picture.get()) + Truncate(box.Corner.Y) * stride + Truncate(box.Corner.X) * 4;
     _state->Canvas.reset(cairo_image_surface_create_for_data(corner, CAIRO_FORMAT_RGB24,
@@ -351,7 +355,7 @@ void Renderer::Resize(PixelSize size) {
     _state->Drawn.reset();
     _state->DrawnAhead = -1;
     _state->SeenAhead = -1;
-    // Made at once, since the first touch of so much memory takes a while.
+    // Made at once, for the same reason.
     cairo_surface_t* canvas = _state->Canvas.get();
     _state->Beneath = {
         CreateImage(CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(canvas), cairo_image_surface_get_height(canvas))};
