@@ -375,9 +375,11 @@ Box Renderer::Draw(std::chrono::steady_clock::time_point frameBegan) {
     if (pixels.empty()) {
         // A frame with nothing to draw has what is about to fade in prepared, and the screens that may soon show; and
         // spends a slice of its spare time waiting for them, or else making the letters of the texts in use. A frame
-        // whose updates took long, such as one that made a screen ahead, leaves that to the next.
+        // whose updates took long, such as one that made a screen ahead, spends only a sliver on the screens and the
+        // letters, and leaves the rest to the next; what is about to fade in has the whole slice in any case.
         using namespace std::chrono_literals;
-        const auto until = std::min(std::chrono::steady_clock::now() + 2ms, frameBegan + 3ms);
+        const auto now = std::chrono::steady_clock::now();
+        const auto until = list.Faded().empty() ? std::clamp(frameBegan + 3ms, now + 500us, now + 2ms) : now + 2ms;
         const int listed = DisplayList::AheadVersion();
         // They change as a screen is made, shown or hidden, which is work enough for one frame: unless something is
         // about to fade in, this frame leaves them to the next one with nothing to draw, and what is being drawn

@@ -42,7 +42,8 @@ public:
     void Resize(PixelSize size);
 
     // Brings the picture up to date. Returns the pixels that it drew: an empty box when nothing had changed. A frame
-    // with nothing to draw spends the rest of its first few milliseconds, from `frameBegan`, on what is to come.
+    // with nothing to draw spends up to 2 ms on what is to come, less when the frame began, at `frameBegan`, more than
+    // a millisecond before the call.
     Box Draw(std::chrono::steady_clock::time_point frameBegan = std::chrono::steady_clock::now());
 
     // Rows of 0xXXRRGGBB, without gaps.

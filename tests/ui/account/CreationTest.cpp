@@ -65,8 +65,8 @@ TEST_F(CreationTest, TheLastChoicesMakeThePlayer) {
     EXPECT_EQ(player.Country(), Japan);
 }
 
-// While the start screen waits, the new player's screen is made and drawn ahead with its countries' names.
-TEST_F(CreationTest, TheCountriesAreDrawnAheadWhileTheStartScreenWaits) {
+// While the start screen waits, the new player's screen is made and shows its countries' names, to be drawn ahead.
+TEST_F(CreationTest, TheCountriesAreSetAheadWhileTheStartScreenWaits) {
     setenv("LC_ALL", "en_US.UTF-8", 1);
     Start();
     Play("wait 6");

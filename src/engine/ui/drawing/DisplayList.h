@@ -40,10 +40,11 @@ public:
     static void StopDrawingAhead(const Rect& rect);
     // The items of the listed parts that are hidden, as they would be drawn if they showed.
     static std::vector<DrawItem> CaptureAhead();
-    // A part listed has changed while hidden, as when its texts are set or a list is filled ahead: the next frame with
-    // nothing to draw captures them all again.
+    // What a hidden part draws has changed, as when its texts are set or a list is filled ahead: the frames with
+    // nothing to draw capture the listed parts again, as when the list changes. For a change made once, not every
+    // frame, as each such change costs the drawing ahead a frame.
     static void ChangedAhead();
-    // Changes whenever the list does, and with each change of a part listed that is told.
+    // Changes whenever the list does, and with ChangedAhead.
     static int AheadVersion();
 
     const std::vector<DrawItem>& Items() const { return _items; }

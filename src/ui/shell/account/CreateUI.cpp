@@ -55,11 +55,11 @@ void CreateUI::WhenCreated() {
     InTransitionFinished.Add({this, &CreateUI::PresetChoices});
 }
 
-// The names of the countries and the positions are the same at every showing, which sets them again: set once the
-// tables are loaded, they are measured and drawn ahead while the screen waits. The screen may be made before that.
+// The names of the countries and the positions are the same at every showing, which sets them again: set ahead, they
+// are measured and drawn while the screen waits. That needs the tables, which may still be loading when the screen is
+// asked for its parts; then the names are left to its showing.
 bool CreateUI::MakeAhead() {
-    if (_namesSetAhead) return Screen::MakeAhead();
-    if (!GameManager::Instance().isLoadCompleted) return true;
+    if (_namesSetAhead || !GameManager::Instance().isLoadCompleted) return Screen::MakeAhead();
     _namesSetAhead = true;
     nationalGroup->Init();
     for (const auto& position : positionToggles) position->SetTexts();
