@@ -42,8 +42,8 @@ public:
     void Resize(PixelSize size);
 
     // Brings the picture up to date. Returns the pixels that it drew: an empty box when nothing had changed. A frame
-    // with nothing to draw spends up to 2 ms on what is to come, less when the frame began, at `frameBegan`, more than
-    // a millisecond before the call.
+    // with nothing to draw spends up to 2 ms on what is to come, until 3 ms after `frameBegan` but at least 0.5 ms;
+    // what is about to fade in has the whole 2 ms.
     Box Draw(std::chrono::steady_clock::time_point frameBegan = std::chrono::steady_clock::now());
 
     // Rows of 0xXXRRGGBB, without gaps.
