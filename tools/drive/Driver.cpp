@@ -95,11 +95,13 @@ Json Driver::Execute(std::string_view line) {
     }
 }
 
-void Driver::RunFrame() {
+void Driver::RunFrame(std::chrono::steady_clock::time_point began) {
     // A window's frames never wait for the game's services: their answers come in between frames, and the frame after
-    // takes them. The driver waits for them to come in, so that runs repeat, before the frame's time starts.
+    // takes them. The driver waits for them to come in, so that runs repeat, before the frame's time starts; whatever
+    // that wait took is left out of it.
+    const auto waitBegan = std::chrono::steady_clock::now();
     Http::AwaitResponses();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = began + (std::chrono::steady_clock::now() - waitBegan);
     FrameLoop::RunFrame();
     if (!_draws) return;
     const bool drew = !_renderer.Draw(start).IsEmpty();
@@ -144,21 +146,24 @@ void Driver::Tap(std::string_view path) {
 }
 
 void Driver::TapScreen(Vec2 point) {
+    const auto began = std::chrono::steady_clock::now();
     Input::PressPointer(point);
     Input::ReleasePointer(point);
     Input::CancelPointer();
-    RunFrame();
+    RunFrame(began);
 }
 
 void Driver::Scroll(Vec2 pixel, float distance) {
+    const auto began = std::chrono::steady_clock::now();
     Input::Scroll(_box.ToScreen(pixel), distance / _box.Scale);
-    RunFrame();
+    RunFrame(began);
 }
 
 void Driver::Type(std::string_view text) {
     if (!Input::FocusedField()) throw std::runtime_error("no field has the focus");
+    const auto began = std::chrono::steady_clock::now();
     Input::Type(text);
-    RunFrame();
+    RunFrame(began);
 }
 
 Json Driver::Look() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -41,7 +42,9 @@ public:
     engine::Json Look() const;
     void Shot(const std::filesystem::path& file);
 
-    void RunFrame();
+    // Timed from `began`: a frame that follows a tap, a scroll or typing is timed from the moment that input came, as
+    // the window delivers it inside the frame.
+    void RunFrame(std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now());
 
 protected:
     // A point of the canvas, whatever the window's size.

@@ -1,4 +1,5 @@
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -163,6 +164,18 @@ TEST_F(InputTest, TheDriverAnswersEachLineInWindowPixels) {
     Driver untimed({1000, 640}, true, false);
     untimed.RunFrame();
     EXPECT_FALSE(untimed.Look().contains("frame_ms"));
+}
+
+TEST_F(InputTest, TheDriverTimesAFrameFromTheTapThatItFollows) {
+    // As the window delivers a tap inside its frame, what the tap does is that frame's time.
+    using namespace std::chrono_literals;
+    Driver timed({1000, 640}, true);
+    Page.playBtn->OnClick.Add([&] {
+        std::this_thread::sleep_for(30ms);
+        Page.statusText->SetText("Tapped");
+    });
+    ASSERT_FALSE(timed.Execute("tap playBtn").contains("error"));
+    EXPECT_GE(timed.Look().at("frame_ms").at("max").get<double>(), 30);
 }
 
 }  // namespace
