@@ -10,6 +10,17 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
+// Every writer there is, for AwaitAll.
+struct Writers {
+    std::mutex Lock;
+    std::set<FileWriter*> All;
+};
+
+Writers& Everyone() {
+    static Writers writers;
+    return writers;
+}
+
 bool IsWithin(const fs::path& path, const fs::path& folder) {
     const auto [end, _] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     return end == folder.end();
@@ -17,9 +28,16 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
 
 }  // namespace
 
-FileWriter::FileWriter() : _thread([this] { Run(); }) {}
+FileWriter::FileWriter() : _thread([this] { Run(); }) {
+    const std::lock_guard lock(Everyone().Lock);
+    Everyone().All.insert(this);
+}
 
 FileWriter::~FileWriter() {
+    {
+        const std::lock_guard lock(Everyone().Lock);
+        Everyone().All.erase(this);
+    }
     {
         const std::lock_guard lock(_mutex);
         _stopping = true;
@@ -41,8 +59,25 @@ void FileWriter::Write(fs::path path, std::string bytes, std::function<void()> w
 
 void FileWriter::Wait() {
     std::unique_lock lock(_mutex);
-    _changed.wait(lock, [this] { return _queue.empty() && !_writing; });
+    AwaitIdle(lock);
     RunWritten(lock);
+}
+
+bool FileWriter::IsIdle() {
+    const std::lock_guard lock(_mutex);
+    return _queue.empty() && !_writing;
+}
+
+void FileWriter::AwaitAll() {
+    const std::lock_guard writers(Everyone().Lock);
+    for (FileWriter* writer : Everyone().All) {
+        std::unique_lock lock(writer->_mutex);
+        writer->AwaitIdle(lock);
+    }
+}
+
+void FileWriter::AwaitIdle(std::unique_lock<std::mutex>& lock) {
+    _changed.wait(lock, [this] { return _queue.empty() && !_writing; });
 }
 
 std::vector<std::exception_ptr> FileWriter::TakeFailures() {

@@ -35,6 +35,11 @@ public:
     void Write(std::filesystem::path path, std::string bytes, std::function<void()> whenWritten = {});
     // Returns when nothing is queued or being written. Writes that failed are not waited for.
     void Wait();
+    // Whether Wait would return at once.
+    bool IsIdle();
+    // Waits until no writer has anything queued or being written, and leaves the callbacks of the writes to their
+    // owners' next Wait: for one that times its frames as a window would see them, where the disk works between frames.
+    static void AwaitAll();
 
     // What went wrong since the last call, one error a failed attempt.
     std::vector<std::exception_ptr> TakeFailures();
@@ -56,6 +61,8 @@ private:
     };
 
     void Run();
+    // Returns when nothing is queued or being written, with the lock held.
+    void AwaitIdle(std::unique_lock<std::mutex>& lock);
     // Runs the callbacks of the finished writes. Called with the lock held, which it gives up while they run.
     void RunWritten(std::unique_lock<std::mutex>& lock);
 

@@ -41,4 +41,22 @@ TEST_F(FileWriterTest, WhatIsQueuedIsWrittenBeforeTheWriterStops) {
     EXPECT_EQ(Files::Read(DataFolder() / "queued"), "1");
 }
 
+TEST_F(FileWriterTest, AllWritersAreAwaitedTogetherAndTheirCallbacksLeftToTheirOwners) {
+    FileWriter first;
+    FileWriter second;
+    bool written = false;
+    {
+        Gate gate(second, DataFolder() / "gate");
+        first.Write(DataFolder() / "a", "1");
+        second.Write(DataFolder() / "b", "1", [&] { written = true; });
+        EXPECT_FALSE(second.IsIdle());
+        gate.OpenLater();
+        FileWriter::AwaitAll();
+        EXPECT_TRUE(first.IsIdle() && second.IsIdle());
+        EXPECT_EQ(Files::Read(DataFolder() / "b"), "1");
+        EXPECT_FALSE(written);
+    }
+    EXPECT_TRUE(written);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/FileWriter.h"
 #include "engine/FrameLoop.h"
 #include "engine/Http.h"
 #include "engine/Json.h"
@@ -96,11 +97,12 @@ Json Driver::Execute(std::string_view line) {
 }
 
 void Driver::RunFrame(std::chrono::steady_clock::time_point began) {
-    // A window's frames never wait for the game's services: their answers come in between frames, and the frame after
-    // takes them. The driver waits for them to come in, so that runs repeat, before the frame's time starts; whatever
-    // that wait took is left out of it.
+    // A window's frames never wait for the game's services or the disk: their answers come in, and the files are
+    // written, between frames, and the frame after takes them. The driver waits for them, so that runs repeat, before
+    // the frame's time starts; whatever that wait took is left out of it.
     const auto waitBegan = std::chrono::steady_clock::now();
     Http::AwaitResponses();
+    FileWriter::AwaitAll();
     const auto start = began + (std::chrono::steady_clock::now() - waitBegan);
     FrameLoop::RunFrame();
     if (!_draws) return;

@@ -25,6 +25,7 @@
 #include "game/config/ScreenIds.h"
 #include "game/panels/BattleResultUIManager.h"
 #include "game/panels/SecondaryConfirmationProperties.h"
+#include "game/save/RecordLogic.h"
 #include "game/save/RecordManager.h"
 #include "game/save/TutorialManager.h"
 #include "services/game-layer/analytics/AppEventManager.h"
@@ -200,6 +201,21 @@ void GameManager::AddAutoSaveObject(ISaveObject& object) {
 
 void GameManager::FlushSaves() {
     _saveQueue.Flush(HeldCareer());
+}
+
+void GameManager::WriteSaves() {
+    _saveQueue.WriteAll(HeldCareer());
+}
+
+Task<> GameManager::SavesWritten() {
+    if (Clock::IsVirtual()) {
+        // Frames take no time there, and any number of them would pass while the disk works: the next frame waits for
+        // it instead, so that a run repeats exactly.
+        co_await Yield();
+        RecordLogic::AwaitWrites();
+        co_return;
+    }
+    while (RecordLogic::IsWriting()) co_await Yield();
 }
 
 void GameManager::DropQueuedSaves() {

@@ -73,6 +73,10 @@ public:
     // Writes all that is queued now, and returns once it is on the disk; except a career in mid-advance, whose file
     // would hold half a round.
     void FlushSaves();
+    // The same, but it leaves them to the writer and returns at once; SavesWritten then waits for them.
+    void WriteSaves();
+    // Finishes once all that was given to the writer is on the disk. The frames go on meanwhile.
+    static engine::Task<> SavesWritten();
     void DropQueuedSaves();
     void UploadRecordQuickly();
 

@@ -32,10 +32,14 @@ void SaveQueue::Update(const ISaveObject* held) {
     Write(held, now);
 }
 
-void SaveQueue::Flush(const ISaveObject* held) {
+void SaveQueue::WriteAll(const ISaveObject* held) {
     TakeWriteFailures();
     RecordLogic::Writer().Retry();
     Write(held, std::numeric_limits<double>::infinity());
+}
+
+void SaveQueue::Flush(const ISaveObject* held) {
+    WriteAll(held);
     RecordLogic::AwaitWrites();
     TakeWriteFailures();
     if (_entries.empty() && !RecordLogic::Writer().HasFailures()) _failing = false;

@@ -23,7 +23,9 @@ public:
 
     // Writes what is due. `held`, if any, keeps waiting.
     void Update(const ISaveObject* held = nullptr);
-    // The same, without waiting for the time of a retry; returns when the writer has written all it can.
+    // The same, without waiting for the time of a retry; the writer is left to write it.
+    void WriteAll(const ISaveObject* held = nullptr);
+    // WriteAll, and returns when the writer has written all it can.
     void Flush(const ISaveObject* held = nullptr);
 
 private:

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/Clock.h"
 #include "framework/client/EventManager.h"
 #include "game/career/GameManager.h"
@@ -8,6 +10,8 @@
 #include "game/competition/match/PlayerBattle.h"
 #include "game/config/ScreenIds.h"
 #include "game/config/TimeStamp.h"
+#include "game/save/RecordLogic.h"
+#include "support/WriteGate.h"
 
 using engine::FrameLoop;
 
@@ -65,6 +69,25 @@ TEST_F(TimeManagerTest, ASecondTapIsIgnoredUntilThePanelsStart) {
         FrameLoop::RunFrame();
     }
     for (const auto& club : UserSeason().ClubList) EXPECT_EQ(club->GetTotalBattleCount(), 1);
+    EXPECT_EQ(GameTime::NowTime, Round(1).Time);
+}
+
+TEST_F(TimeManagerTest, TheTapGoesOnWhileTheLastSaveIsWrittenAndTheAdvanceWaitsForIt) {
+    JumpToEveOf(1);
+    const auto today = GameTime::NowTime;
+    std::optional<engine::Task<>> advance;
+    {
+        // The writer is held at a write of its own, and let go a while later.
+        Gate gate(RecordLogic::Writer(), DataFolder() / "gate");
+        RecordManager::Instance().SaveRecord();
+        gate.OpenLater();
+        advance = Calendar.Next();
+        EXPECT_TRUE(RecordLogic::IsWriting());
+        EXPECT_TRUE(Calendar.IsBusy());
+        EXPECT_FALSE(advance->IsDone());
+        EXPECT_EQ(GameTime::NowTime, today);
+    }
+    FrameLoop::Await(*advance);
     EXPECT_EQ(GameTime::NowTime, Round(1).Time);
 }
 

@@ -134,8 +134,12 @@ engine::Task<> TimeManager::Next() {
         RefuseFreeAgent();
         co_return;
     }
-    // The last advance's save is on the disk before the next begins, whether or not its results were shown.
-    GameManager::Instance().FlushSaves();
+    // The last advance's save is on the disk before the next begins, whether or not its results were shown. The frames
+    // go on while it is written, and the calendar is busy meanwhile, as a career is not to be closed before it
+    // advances.
+    GameManager::Instance().WriteSaves();
+    const RaisedFlag advancing(_advancing);
+    co_await GameManager::SavesWritten();
     co_await Advance();
 }
 
@@ -159,12 +163,19 @@ engine::Task<> TimeManager::Advance() {
 
 void TimeManager::ShowPanelsSoon() {
     Narvo::DelayTaskService::Instance().Run(PanelDelaySeconds, [this] {
-        if (!std::exchange(_panelsPending, false)) return;
-        // The advance is on the disk before its results show, so that a career is never two advances behind.
-        GameManager::Instance().FlushSaves();
-        Narvo::EventManager::Instance().Dispatch("ShowNextBattleEndUI");
+        if (!_panelsPending) return;
+        // The advance is on the disk before its results show, so that a career is never two advances behind. The
+        // frames go on while it is written; the panels stay pending meanwhile, and a logout gives them up.
+        GameManager::Instance().WriteSaves();
+        ShowPanelsWhenWritten();
     });
     _panelsPending = true;
+}
+
+engine::Task<> TimeManager::ShowPanelsWhenWritten() {
+    co_await GameManager::SavesWritten();
+    if (!std::exchange(_panelsPending, false)) co_return;
+    Narvo::EventManager::Instance().Dispatch("ShowNextBattleEndUI");
 }
 
 engine::Task<int> TimeManager::StartNext() {

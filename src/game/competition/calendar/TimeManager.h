@@ -60,6 +60,7 @@ public:
 private:
     engine::Task<> Advance();
     void ShowPanelsSoon();
+    engine::Task<> ShowPanelsWhenWritten();
 
     std::int64_t _weekSettleTime = 0;
     int _nextType = NextType::NONE;
