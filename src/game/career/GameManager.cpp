@@ -135,7 +135,9 @@ void GameManager::InitManager(int /*lid*/) {
 }
 
 Task<> GameManager::LoadRecordAsyncImpl(bool IsInLoadingState) {
-    // What is about to be read must hold every change made so far.
+    // What is about to be read must hold every change made so far. The frames go on while the disk takes them.
+    WriteSaves();
+    co_await SavesWritten();
     FlushSaves();
     const double start = Clock::RealTime();
     co_await RecordManager::Instance().Init();

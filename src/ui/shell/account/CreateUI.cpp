@@ -173,6 +173,8 @@ Task<> CreateUI::Register() {
     const int country = nationalGroup->GetCountryId();
     GameManager::Instance().NewWorld();
     co_await Yield();
+    // The new career's number is found among the files on the disk, which first take what is being written.
+    co_await GameManager::SavesWritten();
     GameManager::Instance().Regist(username, std::to_string(selectedPortraitId), selectedRoleId, country);
     // The career exists and the hub is on its way, whatever becomes of the inheritance.
     if (Properties->data && !Log::Guard([this] { Inherit(*Properties->data); })) {
