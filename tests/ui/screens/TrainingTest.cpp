@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/ui/Widgets.h"
+#include "engine/ui/drawing/DisplayList.h"
 #include "engine/ui/list/RecyclingList.h"
 #include "framework/client/EventManager.h"
 #include "game/career/GameTime.h"
@@ -6,7 +9,9 @@
 #include "game/career/player/UserAbilityManager.h"
 #include "game/career/training/SkillTrain.h"
 #include "game/career/training/UserTrainManager.h"
+#include "game/config/ConfigManger.h"
 #include "game/config/TimeStamp.h"
+#include "game/config/tables/SkillTrainConfig.h"
 #include "support/AppTest.h"
 #include "ui/widgets/utilities/DiamondPrice.h"
 
@@ -35,6 +40,19 @@ protected:
 
     int ChainSteps = 0;
 };
+
+// While the training screen waits, the list of courses is made and filled with the career's courses, to be drawn
+// ahead.
+TEST_F(TrainingTest, TheCoursesAreFilledAheadWhileTheTrainingScreenWaits) {
+    EnterCareer();
+    Open("TrainUI");
+    Play("wait 6");
+    std::vector<std::string> texts;
+    for (const DrawItem& item : DisplayList::CaptureAhead()) {
+        if (const auto* caption = std::get_if<figures::Caption>(&item.What)) texts.push_back(caption->Block.Content);
+    }
+    EXPECT_THAT(texts, testing::Contains(FindConfig<SkillTrainConfig>(TeeWork)->name()));
+}
 
 TEST_F(TrainingTest, OnlyThePlayersOwnLevelsCanBeTakenBack) {
     EnterCareer();

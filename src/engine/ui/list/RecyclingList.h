@@ -45,8 +45,9 @@ protected:
 
     // Once, when the list has started, or while it is hidden for one filled ahead: the place for its first fill.
     virtual void WhenInitialized() {}
-    // Whether its first fill gives the same items whenever it is made, so that it may be made while the list is
-    // hidden, before it starts.
+    // Whether its first fill may be made while the list is hidden, before it starts: its items are the same whenever
+    // it is made, or it is filled again as it shows. Such a fill must also do without what it shows, which a hidden
+    // list may outlive, such as a career.
     virtual bool FillsAhead() const { return false; }
 
     // `removed` items at `index` have given way to `added` new ones. With `firstShown` the list then stops and shows

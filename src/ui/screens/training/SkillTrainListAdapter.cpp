@@ -85,7 +85,8 @@ void SkillItemViewsHolder::OnSelect() {
 }
 
 void SkillTrainListAdapter::SetData() {
-    if (!IsInitialized()) return;
+    // A list filled ahead may outlive its career.
+    if (!IsInitialized() || !User::Instance().TrainManager) return;
     std::vector<Item> items;
     for (const auto& skill : User::Instance().TrainManager->GetSortedSkills()) items.push_back({skill});
     ResetItems(std::move(items));
