@@ -10,17 +10,6 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
-// Every writer there is, for AwaitAll.
-struct Writers {
-    std::mutex Lock;
-    std::set<FileWriter*> All;
-};
-
-Writers& Everyone() {
-    static Writers writers;
-    return writers;
-}
-
 bool IsWithin(const fs::path& path, const fs::path& folder) {
     const auto [end, _] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     return end == folder.end();
@@ -28,16 +17,9 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
 
 }  // namespace
 
-FileWriter::FileWriter() : _thread([this] { Run(); }) {
-    const std::lock_guard lock(Everyone().Lock);
-    Everyone().All.insert(this);
-}
+FileWriter::FileWriter() : _thread([this] { Run(); }) {}
 
 FileWriter::~FileWriter() {
-    {
-        const std::lock_guard lock(Everyone().Lock);
-        Everyone().All.erase(this);
-    }
     {
         const std::lock_guard lock(_mutex);
         _stopping = true;
@@ -46,38 +28,40 @@ FileWriter::~FileWriter() {
     _thread.join();
 }
 
-void FileWriter::Write(fs::path path, std::string bytes, std::function<void()> whenWritten) {
+std::uint64_t FileWriter::Write(fs::path path, std::string bytes, std::function<void()> whenWritten) {
+    std::uint64_t request = 0;
     {
         const std::lock_guard lock(_mutex);
+        request = ++_lastRequest;
         const auto samePath = [&](const Job& job) { return job.Path == path; };
+        // The newer write answers for the queued one that it replaces.
+        std::uint64_t answers = request;
+        for (const Job& job : _queue) {
+            if (samePath(job)) answers = std::min(answers, job.Request);
+        }
         std::erase_if(_queue, samePath);
         std::erase_if(_failed, samePath);
-        _queue.push_back({std::move(path), std::move(bytes), std::move(whenWritten)});
+        _queue.push_back({std::move(path), std::move(bytes), std::move(whenWritten), answers});
     }
     _changed.notify_all();
+    return request;
 }
 
 void FileWriter::Wait() {
     std::unique_lock lock(_mutex);
-    AwaitIdle(lock);
+    _changed.wait(lock, [this] { return _queue.empty() && !_writing; });
     RunWritten(lock);
 }
 
-bool FileWriter::IsIdle() {
+std::uint64_t FileWriter::LastRequest() {
     const std::lock_guard lock(_mutex);
-    return _queue.empty() && !_writing;
+    return _lastRequest;
 }
 
-void FileWriter::AwaitAll() {
-    const std::lock_guard writers(Everyone().Lock);
-    for (FileWriter* writer : Everyone().All) {
-        std::unique_lock lock(writer->_mutex);
-        writer->AwaitIdle(lock);
-    }
-}
-
-void FileWriter::AwaitIdle(std::unique_lock<std::mutex>& lock) {
-    _changed.wait(lock, [this] { return _queue.empty() && !_writing; });
+bool FileWriter::HasWritten(std::uint64_t request) {
+    const std::lock_guard lock(_mutex);
+    if (_writing && _writingRequest <= request) return false;
+    return std::ranges::none_of(_queue, [&](const Job& job) { return job.Request <= request; });
 }
 
 std::vector<std::exception_ptr> FileWriter::TakeFailures() {
@@ -122,6 +106,7 @@ void FileWriter::Run() {
         Job job = std::move(_queue.front());
         _queue.pop_front();
         _writing = true;
+        _writingRequest = job.Request;
         lock.unlock();
         std::exception_ptr error;
         try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <filesystem>
@@ -31,15 +32,16 @@ public:
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
-    // `whenWritten`, if any, runs on a thread that calls Wait or TakeFailures, once the file has been written.
-    void Write(std::filesystem::path path, std::string bytes, std::function<void()> whenWritten = {});
+    // `whenWritten`, if any, runs on a thread that calls Wait or TakeFailures, once the file has been written. Returns
+    // the request's number, which grows with each request.
+    std::uint64_t Write(std::filesystem::path path, std::string bytes, std::function<void()> whenWritten = {});
     // Returns when nothing is queued or being written. Writes that failed are not waited for.
     void Wait();
-    // Whether Wait would return at once.
-    bool IsIdle();
-    // Waits until no writer has anything queued or being written, and leaves the callbacks of the writes to their
-    // owners' next Wait: for one that times its frames as a window would see them, where the disk works between frames.
-    static void AwaitAll();
+    // The number of the latest request, 0 before the first.
+    std::uint64_t LastRequest();
+    // Whether every request up to that number has been written, or has failed; whatever is asked for later does not
+    // count. A request that a newer one to its path replaced is done when that one is.
+    bool HasWritten(std::uint64_t request);
 
     // What went wrong since the last call, one error a failed attempt.
     std::vector<std::exception_ptr> TakeFailures();
@@ -58,11 +60,11 @@ private:
         std::filesystem::path Path;
         std::string Bytes;
         std::function<void()> WhenWritten;
+        // The oldest request that it answers.
+        std::uint64_t Request = 0;
     };
 
     void Run();
-    // Returns when nothing is queued or being written, with the lock held.
-    void AwaitIdle(std::unique_lock<std::mutex>& lock);
     // Runs the callbacks of the finished writes. Called with the lock held, which it gives up while they run.
     void RunWritten(std::unique_lock<std::mutex>& lock);
 
@@ -74,6 +76,8 @@ private:
     std::vector<std::exception_ptr> _errors;  // not yet taken
     std::vector<std::function<void()>> _written;
     bool _writing = false;
+    std::uint64_t _writingRequest = 0;  // while `_writing`
+    std::uint64_t _lastRequest = 0;
     bool _stopping = false;
     std::thread _thread;  // last, so that it starts when the rest is ready
 };

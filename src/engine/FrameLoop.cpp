@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -22,6 +23,7 @@ struct LoopState {
     std::multimap<double, Work> Delayed;  // by due time
     std::mutex PostedLock;
     std::vector<Work> Posted;
+    std::vector<Work> BetweenFrames;
 };
 
 LoopState& State() {
@@ -60,6 +62,14 @@ void FrameLoop::Post(Work work) {
     State().Posted.push_back(std::move(work));
 }
 
+void FrameLoop::PostBetweenFrames(Work work) {
+    State().BetweenFrames.push_back(std::move(work));
+}
+
+void FrameLoop::RunBetweenFrames() {
+    for (const auto& work : std::exchange(State().BetweenFrames, {})) Log::Guard(work);
+}
+
 void FrameLoop::PostAfter(double seconds, Work work) {
     State().Delayed.emplace(Clock::RealTime() + seconds, std::move(work));
 }
@@ -69,6 +79,7 @@ bool FrameLoop::IsMainThread() {
 }
 
 void FrameLoop::RunFrame() {
+    RunBetweenFrames();
     Clock::BeginFrame();
     RunSteps(Phase::Begin);
     RunPostedWork();

@@ -23,9 +23,15 @@ public:
     // Runs `work` in the first frame after that many seconds of real time. Main thread only.
     static void PostAfter(double seconds, std::function<void()> work);
     static bool IsMainThread();
+    // Runs `work` before the next frame begins, for what a window leaves to the time between its frames, such as a
+    // wait for the disk on the virtual clock. Main thread only.
+    static void PostBetweenFrames(std::function<void()> work);
+    // Runs what was posted for the time between frames, which the next frame otherwise does first: for one that times
+    // its frames as a window would see them.
+    static void RunBetweenFrames();
 
-    // Clock, Begin, posted work, starts, updates, routines, Animation, late updates, Layout, end-of-frame routines,
-    // destruction, scene load.
+    // Between frames, clock, Begin, posted work, starts, updates, routines, Animation, late updates, Layout,
+    // end-of-frame routines, destruction, scene load.
     static void RunFrame();
 
     // For runs without a window. With the virtual clock they take no longer than the work in them.

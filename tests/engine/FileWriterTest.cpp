@@ -1,5 +1,9 @@
 #include "engine/FileWriter.h"
 
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
 #include "engine/Files.h"
 #include "support/EngineTest.h"
 #include "support/WriteGate.h"
@@ -41,22 +45,29 @@ TEST_F(FileWriterTest, WhatIsQueuedIsWrittenBeforeTheWriterStops) {
     EXPECT_EQ(Files::Read(DataFolder() / "queued"), "1");
 }
 
-TEST_F(FileWriterTest, AllWritersAreAwaitedTogetherAndTheirCallbacksLeftToTheirOwners) {
-    FileWriter first;
-    FileWriter second;
-    bool written = false;
+TEST_F(FileWriterTest, ARequestIsDoneOnceItAndThoseBeforeItAreWhateverComesAfter) {
+    FileWriter writer;
+    HeldWrite last(DataFolder() / "last");
+    std::uint64_t later = 0;
     {
-        Gate gate(second, DataFolder() / "gate");
-        first.Write(DataFolder() / "a", "1");
-        second.Write(DataFolder() / "b", "1", [&] { written = true; });
-        EXPECT_FALSE(second.IsIdle());
-        gate.OpenLater();
-        FileWriter::AwaitAll();
-        EXPECT_TRUE(first.IsIdle() && second.IsIdle());
-        EXPECT_EQ(Files::Read(DataFolder() / "b"), "1");
-        EXPECT_FALSE(written);
+        const Gate gate(writer, DataFolder() / "gate");
+        const std::uint64_t first = writer.Write(DataFolder() / "a", "1");
+        const std::uint64_t replaced = writer.Write(DataFolder() / "b", "1");
+        writer.Write(DataFolder() / "b", "2");
+        later = writer.Write(DataFolder() / "last", "1");
+        EXPECT_EQ(writer.LastRequest(), later);
+        EXPECT_FALSE(writer.HasWritten(first));
+        gate.Open();
+        // The writer goes on to the last write, which is held.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!writer.HasWritten(replaced) && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+        ASSERT_TRUE(writer.HasWritten(replaced));
+        EXPECT_EQ(Files::Read(DataFolder() / "b"), "2");
+        EXPECT_FALSE(writer.HasWritten(later));
+        last.Open();
     }
-    EXPECT_TRUE(written);
+    // It failed, as a pipe cannot be synced, and is not waited for.
+    EXPECT_TRUE(writer.HasWritten(later));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
-#include "engine/FileWriter.h"
 #include "engine/FrameLoop.h"
 #include "engine/Http.h"
 #include "engine/Json.h"
@@ -97,12 +96,12 @@ Json Driver::Execute(std::string_view line) {
 }
 
 void Driver::RunFrame(std::chrono::steady_clock::time_point began) {
-    // A window's frames never wait for the game's services or the disk: their answers come in, and the files are
-    // written, between frames, and the frame after takes them. The driver waits for them, so that runs repeat, before
-    // the frame's time starts; whatever that wait took is left out of it.
+    // A window's frames never wait for the game's services: their answers come in between frames, and the frame after
+    // takes them. The driver waits for them to come in, so that runs repeat, before the frame's time starts, and so
+    // does what the game leaves to the time between frames; whatever that took is left out of the frame's time.
     const auto waitBegan = std::chrono::steady_clock::now();
     Http::AwaitResponses();
-    FileWriter::AwaitAll();
+    FrameLoop::RunBetweenFrames();
     const auto start = began + (std::chrono::steady_clock::now() - waitBegan);
     FrameLoop::RunFrame();
     if (!_draws) return;

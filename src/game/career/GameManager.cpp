@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "engine/Clock.h"
+#include "engine/FileWriter.h"
+#include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "framework/client/EventManager.h"
@@ -135,9 +137,7 @@ void GameManager::InitManager(int /*lid*/) {
 }
 
 Task<> GameManager::LoadRecordAsyncImpl(bool IsInLoadingState) {
-    // What is about to be read must hold every change made so far. The frames go on while the disk takes them.
-    WriteSaves();
-    co_await SavesWritten();
+    // What is about to be read must hold every change made so far.
     FlushSaves();
     const double start = Clock::RealTime();
     co_await RecordManager::Instance().Init();
@@ -205,19 +205,23 @@ void GameManager::FlushSaves() {
     _saveQueue.Flush(HeldCareer());
 }
 
-void GameManager::WriteSaves() {
+Task<> GameManager::FlushSavesSoon() {
     _saveQueue.WriteAll(HeldCareer());
+    co_await SavesWritten();
+    _saveQueue.TakeResults();
 }
 
 Task<> GameManager::SavesWritten() {
+    const std::uint64_t asked = RecordLogic::Writer().LastRequest();
     if (Clock::IsVirtual()) {
-        // Frames take no time there, and any number of them would pass while the disk works: the next frame waits for
-        // it instead, so that a run repeats exactly.
+        // Frames take no time there, and any number of them would pass while the disk works: the disk is waited for
+        // between this frame and the next instead, as a window's frames let it work meanwhile, so that a run repeats
+        // exactly.
+        FrameLoop::PostBetweenFrames([] { RecordLogic::AwaitWrites(); });
         co_await Yield();
-        RecordLogic::AwaitWrites();
         co_return;
     }
-    while (RecordLogic::IsWriting()) co_await Yield();
+    while (!RecordLogic::Writer().HasWritten(asked)) co_await Yield();
 }
 
 void GameManager::DropQueuedSaves() {

@@ -73,9 +73,11 @@ public:
     // Writes all that is queued now, and returns once it is on the disk; except a career in mid-advance, whose file
     // would hold half a round.
     void FlushSaves();
-    // The same, but it leaves them to the writer and returns at once; SavesWritten then waits for them.
-    void WriteSaves();
-    // Finishes once all that was given to the writer is on the disk. The frames go on meanwhile.
+    // The same, but the frames go on while the writer writes: it finishes once what it gave the writer has been
+    // written, or has failed, and the failures have been told.
+    engine::Task<> FlushSavesSoon();
+    // Finishes once what was given to the save writer so far has been written, or has failed; the frames go on
+    // meanwhile. On the virtual clock it always takes one frame.
     static engine::Task<> SavesWritten();
     void DropQueuedSaves();
     void UploadRecordQuickly();

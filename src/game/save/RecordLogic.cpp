@@ -122,10 +122,6 @@ void RecordLogic::AwaitWrites() {
     Writer().Wait();
 }
 
-bool RecordLogic::IsWriting() {
-    return !Writer().IsIdle();
-}
-
 std::string RecordLogic::EncryOpenId(const std::string& openId) {
     std::string kept = openId;
     std::erase_if(kept, [](unsigned char c) { return !std::isalnum(c); });

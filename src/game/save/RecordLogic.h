@@ -61,8 +61,6 @@ public:
     // before, but for the writes that failed.
     static engine::FileWriter& Writer();
     static void AwaitWrites();
-    // Whether AwaitWrites would have to wait.
-    static bool IsWriting();
 
     // Keeps only the letters and digits.
     static std::string EncryOpenId(const std::string& openId);

@@ -41,6 +41,10 @@ void SaveQueue::WriteAll(const ISaveObject* held) {
 void SaveQueue::Flush(const ISaveObject* held) {
     WriteAll(held);
     RecordLogic::AwaitWrites();
+    TakeResults();
+}
+
+void SaveQueue::TakeResults() {
     TakeWriteFailures();
     if (_entries.empty() && !RecordLogic::Writer().HasFailures()) _failing = false;
 }

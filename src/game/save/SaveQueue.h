@@ -25,8 +25,10 @@ public:
     void Update(const ISaveObject* held = nullptr);
     // The same, without waiting for the time of a retry; the writer is left to write it.
     void WriteAll(const ISaveObject* held = nullptr);
-    // WriteAll, and returns when the writer has written all it can.
+    // WriteAll, and returns when the writer has written all it can, as TakeResults then tells.
     void Flush(const ISaveObject* held = nullptr);
+    // Tells of the writes that failed since the last look, and whether anything is still failing.
+    void TakeResults();
 
 private:
     struct Entry {

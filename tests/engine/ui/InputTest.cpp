@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 #include <thread>
 
@@ -170,12 +171,18 @@ TEST_F(InputTest, TheDriverTimesAFrameFromTheTapThatItFollows) {
     // As the window delivers a tap inside its frame, what the tap does is that frame's time.
     using namespace std::chrono_literals;
     Driver timed({1000, 640}, true);
+    // The first frame, which finds the fonts and draws the whole picture, is left out of the screens' figures.
+    timed.RunFrame();
     Page.playBtn->OnClick.Add([&] {
         std::this_thread::sleep_for(30ms);
         Page.statusText->SetText("Tapped");
     });
     ASSERT_FALSE(timed.Execute("tap playBtn").contains("error"));
-    EXPECT_GE(timed.Look().at("frame_ms").at("max").get<double>(), 30);
+    const Json seen = timed.Look();
+    double slowest = 0;
+    for (const auto& [panel, screen] : seen.at("frame_ms").at("screens").items())
+        slowest = std::max(slowest, screen.at("max").get<double>());
+    EXPECT_GE(slowest, 30);
 }
 
 }  // namespace

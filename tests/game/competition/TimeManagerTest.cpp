@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "engine/Clock.h"
+#include "engine/FileWriter.h"
 #include "framework/client/EventManager.h"
 #include "game/career/GameManager.h"
 #include "game/career/history/UserBattleManager.h"
@@ -80,12 +81,12 @@ TEST_F(TimeManagerTest, TheTapGoesOnWhileTheLastSaveIsWrittenAndTheAdvanceWaitsF
         // The writer is held at a write of its own, and let go a while later.
         Gate gate(RecordLogic::Writer(), DataFolder() / "gate");
         RecordManager::Instance().SaveRecord();
-        gate.OpenLater();
         advance = Calendar.Next();
-        EXPECT_TRUE(RecordLogic::IsWriting());
+        EXPECT_FALSE(RecordLogic::Writer().HasWritten(RecordLogic::Writer().LastRequest()));
         EXPECT_TRUE(Calendar.IsBusy());
         EXPECT_FALSE(advance->IsDone());
         EXPECT_EQ(GameTime::NowTime, today);
+        gate.OpenLater();
     }
     FrameLoop::Await(*advance);
     EXPECT_EQ(GameTime::NowTime, Round(1).Time);

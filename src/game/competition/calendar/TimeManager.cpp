@@ -135,11 +135,15 @@ engine::Task<> TimeManager::Next() {
         co_return;
     }
     // The last advance's save is on the disk before the next begins, whether or not its results were shown. The frames
-    // go on while it is written, and the calendar is busy meanwhile, as a career is not to be closed before it
-    // advances.
-    GameManager::Instance().WriteSaves();
-    const RaisedFlag advancing(_advancing);
-    co_await GameManager::SavesWritten();
+    // go on while it is written: the calendar counts as advancing meanwhile, so that nothing else advances it and a
+    // logout waits.
+    {
+        const auto written = GameManager::Instance().FlushSavesSoon();
+        const RaisedFlag waiting(_advancing);
+        co_await written;
+    }
+    // The player may have left the league meanwhile.
+    if (!LeagueManager::Instance().GetUserInLeague()) co_return;
     co_await Advance();
 }
 
@@ -164,16 +168,15 @@ engine::Task<> TimeManager::Advance() {
 void TimeManager::ShowPanelsSoon() {
     Narvo::DelayTaskService::Instance().Run(PanelDelaySeconds, [this] {
         if (!_panelsPending) return;
-        // The advance is on the disk before its results show, so that a career is never two advances behind. The
-        // frames go on while it is written; the panels stay pending meanwhile, and a logout gives them up.
-        GameManager::Instance().WriteSaves();
         ShowPanelsWhenWritten();
     });
     _panelsPending = true;
 }
 
 engine::Task<> TimeManager::ShowPanelsWhenWritten() {
-    co_await GameManager::SavesWritten();
+    // The advance is on the disk before its results show, so that a career is never two advances behind. The frames go
+    // on while it is written; the panels stay pending meanwhile, and a logout gives them up.
+    co_await GameManager::Instance().FlushSavesSoon();
     if (!std::exchange(_panelsPending, false)) co_return;
     Narvo::EventManager::Instance().Dispatch("ShowNextBattleEndUI");
 }

@@ -49,7 +49,7 @@ public:
 
 private:
     void WhenInitialized() override { SetData(); }
-    // Filled ahead with the career's courses as they are then, so that their rows are drawn before the list shows,
-    // and filled again when it does.
+    // Filled ahead with the career's courses as they are then, so that their rows are drawn before the list shows;
+    // its screen fills it again as it shows.
     bool FillsAhead() const override { return true; }
 };
