@@ -60,6 +60,15 @@ std::uint64_t FileWriter::LastRequest() {
 
 bool FileWriter::HasWritten(std::uint64_t request) {
     const std::lock_guard lock(_mutex);
+    return IsDone(request);
+}
+
+void FileWriter::WaitFor(std::uint64_t request) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return IsDone(request); });
+}
+
+bool FileWriter::IsDone(std::uint64_t request) const {
     if (_writing && _writingRequest <= request) return false;
     return std::ranges::none_of(_queue, [&](const Job& job) { return job.Request <= request; });
 }

@@ -40,8 +40,11 @@ public:
     // The number of the latest request, 0 before the first.
     std::uint64_t LastRequest();
     // Whether every request up to that number has been written, or has failed; whatever is asked for later does not
-    // count. A request that a newer one to its path replaced is done when that one is.
+    // count. A request that a newer one to its path replaced is done when that one is, and a failed one that Retry
+    // queues again is not done until it is tried.
     bool HasWritten(std::uint64_t request);
+    // Returns once HasWritten would be true. Unlike Wait, it leaves the callbacks of the writes to the next Wait.
+    void WaitFor(std::uint64_t request);
 
     // What went wrong since the last call, one error a failed attempt.
     std::vector<std::exception_ptr> TakeFailures();
@@ -65,6 +68,8 @@ private:
     };
 
     void Run();
+    // HasWritten, with the lock held.
+    bool IsDone(std::uint64_t request) const;
     // Runs the callbacks of the finished writes. Called with the lock held, which it gives up while they run.
     void RunWritten(std::unique_lock<std::mutex>& lock);
 

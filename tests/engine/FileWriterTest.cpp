@@ -45,7 +45,7 @@ TEST_F(FileWriterTest, WhatIsQueuedIsWrittenBeforeTheWriterStops) {
     EXPECT_EQ(Files::Read(DataFolder() / "queued"), "1");
 }
 
-TEST_F(FileWriterTest, ARequestIsDoneOnceItAndThoseBeforeItAreWhateverComesAfter) {
+TEST_F(FileWriterTest, ARequestIsDoneOnceItAndThoseBeforeItAreWrittenWhateverComesAfter) {
     FileWriter writer;
     HeldWrite last(DataFolder() / "last");
     std::uint64_t later = 0;
@@ -61,7 +61,7 @@ TEST_F(FileWriterTest, ARequestIsDoneOnceItAndThoseBeforeItAreWhateverComesAfter
         // The writer goes on to the last write, which is held.
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!writer.HasWritten(replaced) && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
-        ASSERT_TRUE(writer.HasWritten(replaced));
+        EXPECT_TRUE(writer.HasWritten(replaced));
         EXPECT_EQ(Files::Read(DataFolder() / "b"), "2");
         EXPECT_FALSE(writer.HasWritten(later));
         last.Open();

@@ -35,9 +35,9 @@ public:
         ::close(pipe);
     }
     // From another thread, a while later, so that whatever does not wait for the writer runs first.
-    void OpenLater() {
-        _opener = std::thread([this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    void OpenLater(std::chrono::milliseconds delay = std::chrono::milliseconds(50)) {
+        _opener = std::thread([this, delay] {
+            std::this_thread::sleep_for(delay);
             Open();
         });
     }

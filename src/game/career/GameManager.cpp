@@ -212,16 +212,18 @@ Task<> GameManager::FlushSavesSoon() {
 }
 
 Task<> GameManager::SavesWritten() {
-    const std::uint64_t asked = RecordLogic::Writer().LastRequest();
+    FileWriter& writer = RecordLogic::Writer();
+    const std::uint64_t asked = writer.LastRequest();
     if (Clock::IsVirtual()) {
         // Frames take no time there, and any number of them would pass while the disk works: the disk is waited for
         // between this frame and the next instead, as a window's frames let it work meanwhile, so that a run repeats
-        // exactly.
-        FrameLoop::PostBetweenFrames([] { RecordLogic::AwaitWrites(); });
+        // exactly. The first frame goes on as a window's would, whatever part of a frame this was called from.
+        co_await Yield();
+        FrameLoop::PostBetweenFrames([&writer, asked] { writer.WaitFor(asked); });
         co_await Yield();
         co_return;
     }
-    while (!RecordLogic::Writer().HasWritten(asked)) co_await Yield();
+    while (!writer.HasWritten(asked)) co_await Yield();
 }
 
 void GameManager::DropQueuedSaves() {

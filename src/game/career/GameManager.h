@@ -65,7 +65,8 @@ public:
     void Regist(const std::string& name, const std::string& portrait, int position, int country);
     // Fails with NetworkException when the career cannot be read; the caller then logs out.
     engine::Task<> Login(int recordId);
-    // Writes the career and closes it. During an advance of the calendar this happens when the advance has ended.
+    // Writes the career and closes it. During an advance of the calendar, the wait for the save before it included,
+    // this happens when the advance has ended.
     void Logout();
 
     // Queues the object to be written at the end of the frame. It must outlive the request.
@@ -77,7 +78,7 @@ public:
     // written, or has failed, and the failures have been told.
     engine::Task<> FlushSavesSoon();
     // Finishes once what was given to the save writer so far has been written, or has failed; the frames go on
-    // meanwhile. On the virtual clock it always takes one frame.
+    // meanwhile. On the virtual clock it always takes two frames.
     static engine::Task<> SavesWritten();
     void DropQueuedSaves();
     void UploadRecordQuickly();

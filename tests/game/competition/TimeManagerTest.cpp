@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "engine/Clock.h"
@@ -14,6 +16,7 @@
 #include "game/save/RecordLogic.h"
 #include "support/WriteGate.h"
 
+using engine::FileWriter;
 using engine::FrameLoop;
 
 namespace {
@@ -74,22 +77,31 @@ TEST_F(TimeManagerTest, ASecondTapIsIgnoredUntilThePanelsStart) {
 }
 
 TEST_F(TimeManagerTest, TheTapGoesOnWhileTheLastSaveIsWrittenAndTheAdvanceWaitsForIt) {
+    using namespace std::chrono_literals;
     JumpToEveOf(1);
     const auto today = GameTime::NowTime;
+    FileWriter& writer = RecordLogic::Writer();
     std::optional<engine::Task<>> advance;
     {
         // The writer is held at a write of its own, and let go a while later.
-        Gate gate(RecordLogic::Writer(), DataFolder() / "gate");
+        Gate gate(writer, DataFolder() / "gate");
+        gate.OpenLater(500ms);
         RecordManager::Instance().SaveRecord();
         advance = Calendar.Next();
-        EXPECT_FALSE(RecordLogic::Writer().HasWritten(RecordLogic::Writer().LastRequest()));
+        const std::uint64_t career = writer.LastRequest();
+        EXPECT_FALSE(writer.HasWritten(career));
         EXPECT_TRUE(Calendar.IsBusy());
-        EXPECT_FALSE(advance->IsDone());
+        // The tap's frame goes on; the next waits for the disk before the advance begins.
+        FrameLoop::RunFrame();
+        EXPECT_FALSE(writer.HasWritten(career));
         EXPECT_EQ(GameTime::NowTime, today);
-        gate.OpenLater();
+        FrameLoop::RunFrame();
+        EXPECT_TRUE(writer.HasWritten(career));
     }
     FrameLoop::Await(*advance);
     EXPECT_EQ(GameTime::NowTime, Round(1).Time);
+    // The gate's own write, which a pipe cannot take, was told as a save that failed.
+    EXPECT_EQ(TakeFailures(), 1);
 }
 
 TEST_F(TimeManagerTest, HalfARoundIsNeitherSavedNorLoggedOut) {

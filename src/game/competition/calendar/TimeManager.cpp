@@ -143,7 +143,10 @@ engine::Task<> TimeManager::Next() {
         co_await written;
     }
     // The player may have left the league meanwhile.
-    if (!LeagueManager::Instance().GetUserInLeague()) co_return;
+    if (!LeagueManager::Instance().GetUserInLeague()) {
+        RefuseFreeAgent();
+        co_return;
+    }
     co_await Advance();
 }
 

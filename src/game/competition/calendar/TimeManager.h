@@ -32,8 +32,8 @@ public:
 
     // Advances to the next match day, or by a week, then starts the match-end panels. Ignored while IsBusy.
     engine::Task<> Next();
-    // True while days are being played, and while the save before them is written. A round may then be half done, so
-    // the career must be neither saved nor closed.
+    // True while days are being played, when a round may be half done, and while the save before them is written: the
+    // career must then be neither saved nor closed.
     bool IsAdvancing() const { return _advancing; }
     // True from the start of an advance until its match-end panels start.
     bool IsBusy() const { return _advancing || _panelsPending; }
