@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Strings.h"
+#include "engine/ui/drawing/DisplayList.h"
 #include "framework/client/PanelEvents.h"
 #include "play/Playthrough.h"
 #include "play/Preparation.h"
@@ -65,6 +67,16 @@ protected:
             if (("/" + text.Path).ends_with("/" + path)) found = text.Content;
         }
         return found;
+    }
+
+    // The texts of what is listed to be drawn ahead: of the screens that one on show may open, and those readied.
+    static std::vector<std::string> TextsDrawnAhead() {
+        std::vector<std::string> texts;
+        for (const engine::DrawItem& item : engine::DisplayList::CaptureAhead()) {
+            if (const auto* caption = std::get_if<engine::figures::Caption>(&item.What))
+                texts.push_back(caption->Block.Content);
+        }
+        return texts;
     }
 
     // Expects no clipped text now. When the environment names a folder in DUGOUT_SHOTS, also writes NAME.png there.

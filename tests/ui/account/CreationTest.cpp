@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/ui/drawing/DisplayList.h"
 #include "game/career/User.h"
 #include "game/career/player/UserAbilityManager.h"
 #include "game/career/player/UserModel.h"
@@ -70,12 +69,7 @@ TEST_F(CreationTest, TheCountriesAreSetAheadWhileTheStartScreenWaits) {
     setenv("LC_ALL", "en_US.UTF-8", 1);
     Start();
     Play("wait 6");
-    std::vector<std::string> texts;
-    for (const engine::DrawItem& item : engine::DisplayList::CaptureAhead()) {
-        if (const auto* caption = std::get_if<engine::figures::Caption>(&item.What))
-            texts.push_back(caption->Block.Content);
-    }
-    EXPECT_THAT(texts, testing::Contains("Dominican Republic"));
+    EXPECT_THAT(TextsDrawnAhead(), testing::Contains("Dominican Republic"));
 }
 
 TEST_F(CreationTest, TheLocationIsShownAsTheCountryWhereverItIs) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/career/achievements/AchievementManager.h"
 #include "support/AppTest.h"
 #include "ui/screens/achievements/AchievementUI.h"
@@ -24,6 +26,14 @@ TEST_F(AchievementsTest, HeadersFoldTheirOwnRowsAndAreRemembered) {
     Tap("Item0");
     EXPECT_EQ(list.ItemCount(), all - challenges);
     EXPECT_EQ(TextAt("Item1/NameText"), "In the Lineup");
+}
+
+// While the hub waits, the list of the player's achievements is filled, to be drawn ahead.
+TEST_F(AchievementsTest, ThePlayersAchievementsAreFilledAheadWhileTheHubWaits) {
+    EnterCareer();
+    Game->OpenHub();
+    Play("wait 6");
+    EXPECT_THAT(TextsDrawnAhead(), testing::Contains("In the Lineup"));
 }
 
 TEST_F(AchievementsTest, NewMarksLastForOneVisit) {

@@ -8,6 +8,7 @@
 #include "game/panels/ChainProperties.h"
 #include "support/AppTest.h"
 #include "ui/screens/league/ClubLeagueRankProperties.h"
+#include "ui/screens/league/LeagueClubRankListAdapter.h"
 #include "ui/screens/league/NextMatchListAdapter.h"
 #include "ui/screens/league/Standings.h"
 
@@ -69,6 +70,18 @@ TEST_F(LeagueTablesTest, TheScheduleOpensAtTheComingRoundOfTheUsersLeague) {
     Open("NextMatchUI");
     EXPECT_EQ(TextAt("titleText"), UsersLeague().GetName());
     EXPECT_EQ(FirstRoundShown(), coming);
+}
+
+// While the club's screen waits, the schedule is filled at the coming round and the standings with every club, to be
+// drawn ahead.
+TEST_F(LeagueTablesTest, TheScheduleAndTheStandingsAreFilledAheadWhileTheClubsScreenWaits) {
+    EnterCareer("advances 6");
+    Open("ClubUI");
+    Play("wait 6");
+    EXPECT_THAT(TextsDrawnAhead(),
+                testing::Contains("Round " + std::to_string(User::Instance().GetHadBattleRoundNum() + 1)));
+    const auto& standings = Part<LeagueClubRankListAdapter>("LeagueRankUI", "listAdapter");
+    EXPECT_EQ(standings.ItemCount(), static_cast<int>(MakeStandings(UsersLeague()).size()));
 }
 
 TEST_F(LeagueTablesTest, TheScheduleFollowsThePlayoffs) {

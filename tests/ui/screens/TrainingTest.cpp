@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Widgets.h"
-#include "engine/ui/drawing/DisplayList.h"
 #include "engine/ui/list/RecyclingList.h"
 #include "framework/client/EventManager.h"
 #include "game/career/GameTime.h"
@@ -47,11 +46,7 @@ TEST_F(TrainingTest, TheCoursesAreFilledAheadWhileTheTrainingScreenWaits) {
     EnterCareer();
     Open("TrainUI");
     Play("wait 6");
-    std::vector<std::string> texts;
-    for (const DrawItem& item : DisplayList::CaptureAhead()) {
-        if (const auto* caption = std::get_if<figures::Caption>(&item.What)) texts.push_back(caption->Block.Content);
-    }
-    EXPECT_THAT(texts, testing::Contains(FindConfig<SkillTrainConfig>(TeeWork)->name()));
+    EXPECT_THAT(TextsDrawnAhead(), testing::Contains(FindConfig<SkillTrainConfig>(TeeWork)->name()));
 }
 
 TEST_F(TrainingTest, OnlyThePlayersOwnLevelsCanBeTakenBack) {

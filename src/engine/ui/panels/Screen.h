@@ -45,6 +45,8 @@ public:
     // For a screen readied that is not to show after all: it is no longer drawn ahead, unless a screen that shows
     // prepares it.
     void StopReadying();
+    // Likely to show soon: readied for its showing, or one that a screen on show may open.
+    bool IsAwaited() const { return _readied || IsPreparedByOneShown(); }
 
     // Both fire without a transition too, and the first also when a visible screen is shown again.
     Signal<> InTransitionFinished;

@@ -34,6 +34,10 @@ SceneObject& ScreenFrame::ObjectOf(ScreenLayer layer) const {
 Ptr<Screen> ScreenFrame::Register(const std::string& id) {
     if (const auto known = Find(id)) return known;
     _changedAt = Clock::FrameCount();
+    return Make(id);
+}
+
+Ptr<Screen> ScreenFrame::Make(const std::string& id) {
     SceneObject& object = Template::Load("Panels/" + id).InstantiateInactive(&ObjectOf(ScreenLayer::Popup));
     object.SetName(id);
     const auto screen = object.GetComponent<Screen>();
@@ -82,15 +86,23 @@ void ScreenFrame::LateUpdate() {
         if (!Find(_later.front().Id) && std::exchange(made, true)) return;
         const Later later = std::move(_later.front());
         _later.pop_front();
-        // A screen that cannot be made is only not made ahead.
+        // A screen that cannot be made is only not made ahead. One made ahead leaves the screens standing still, so
+        // that the next frame may make the next.
         Log::Guard([&] {
-            if (const auto screen = Register(later.Id)) later.Made(*screen);
+            auto screen = Find(later.Id);
+            if (!screen) screen = Make(later.Id);
+            if (screen) later.Made(*screen);
         });
     }
     if (made || _makingAhead.empty()) return;
+    // Those likely to show soon go first. Found by its place, which making a part leaves as it is.
+    const auto awaited =
+        std::ranges::find_if(_makingAhead, [](const Handle<Screen>& screen) { return screen->IsAwaited(); });
+    const auto at = awaited == _makingAhead.end() ? 0 : awaited - _makingAhead.begin();
     // A part that cannot be made is made when the screen shows, as it would have been.
     bool more = false;
-    if (!Log::Guard([&] { more = _makingAhead.front()->MakePartAhead(); }) || !more) _makingAhead.pop_front();
+    if (!Log::Guard([&] { more = _makingAhead[at]->MakePartAhead(); }) || !more)
+        _makingAhead.erase(_makingAhead.begin() + at);
 }
 
 Ptr<Screen> ScreenFrame::Find(const std::string& id) const {

@@ -21,7 +21,7 @@ public:
     // Makes the screen in a later frame in which no screen shows, hides or moves, nor one of the two after a tap, and
     // then gives it to `made`; at once when it is made already. Making one takes a few milliseconds, which a frame that
     // shows a screen has not to spare. In such frames, when no screen is to be made, the screens made but not shown yet
-    // make what they need ahead, a part a frame.
+    // make what they need ahead, a part a frame, those likely to show soon first.
     void RegisterLater(const std::string& id, std::function<void(Screen&)> made);
     // Makes the screen later, as above, and readies it for its showing with this record: for a screen that is sure to
     // show soon. A showing before it is made ends the wait.
@@ -49,6 +49,8 @@ private:
 
     void WhenCreated() override;
     void LateUpdate() override;
+    // Makes it, inactive, in its layer.
+    Ptr<Screen> Make(const std::string& id);
     void MakeLater(Later later);
     void ForgetReadying(const std::string& id);
     SceneObject& ObjectOf(ScreenLayer layer) const;
@@ -58,9 +60,9 @@ private:
     OrderedMap<std::string, Handle<Screen>> _screens;
     std::vector<Handle<Screen>> _coveredWindows;
     std::deque<Later> _later;
-    // Those made that may still have parts to make ahead, the first made first.
+    // Those made that may still have parts to make ahead: those awaited first, and then the first made first.
     std::deque<Handle<Screen>> _makingAhead;
-    // The frame in which a screen last showed, hid, moved or was made.
+    // The frame in which a screen last showed, hid, moved or was made when it was needed.
     std::int64_t _changedAt = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "engine/ui/list/ListAdapter.h"
+#include "game/config/AchievementConst.h"
 
 class AchievementData;
 
@@ -72,11 +73,13 @@ public:
 
 private:
     void WhenInitialized() override { SetData(_model); }
+    // Filled ahead with the model that the hub opens it with; its screen fills it again as it shows.
+    bool FillsAhead() const override { return true; }
 
     bool IsExpanded(int type) const;
     std::vector<Item> RowsOfType(int type) const;
 
-    int _model = 0;
+    int _model = static_cast<int>(AchievementConst::AchievementModel::Player);
     // A type without an entry is expanded.
     std::map<int, bool> _expandDic;
 };

@@ -34,7 +34,9 @@ void LeagueClubRankItemViewHolder::SetColor(Color color) {
 }
 
 void LeagueClubRankListAdapter::SetData() {
-    const auto league = User::Instance().ClubManager->GetLeague();
+    // A list filled ahead may outlive its career.
+    const auto& clubs = User::Instance().ClubManager;
+    const auto league = clubs ? clubs->GetLeague() : nullptr;
     if (!league) return ResetItems({});
     Fill(*league);
 }

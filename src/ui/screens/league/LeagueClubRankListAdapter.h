@@ -34,4 +34,6 @@ public:
 
 private:
     void WhenInitialized() override { SetData(); }
+    // Filled ahead with the standings as they are then; its screen fills it again as it shows.
+    bool FillsAhead() const override { return true; }
 };

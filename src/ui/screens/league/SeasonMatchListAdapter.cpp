@@ -40,7 +40,9 @@ void SeasonMatchListAdapter::SetData(int leagueId) {
 }
 
 void SeasonMatchListAdapter::WhenInitialized() {
-    const auto league = User::Instance().ClubManager->GetLeague();
+    // A list filled ahead may outlive its career.
+    const auto& clubs = User::Instance().ClubManager;
+    const auto league = clubs ? clubs->GetLeague() : nullptr;
     if (league && Data().empty()) SetData(league->Lid);
     ScrollTo(_nextRoundItem);
 }

@@ -46,6 +46,8 @@ public:
 
 private:
     void WhenInitialized() override;
+    // Filled ahead with the user's league as it is then; its screen fills it again as it shows.
+    bool FillsAhead() const override { return true; }
     void Fill(const Season& season);
 
     int _nextRoundItem = 0;

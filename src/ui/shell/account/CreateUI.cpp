@@ -57,9 +57,11 @@ void CreateUI::WhenCreated() {
 
 // The names of the countries and the positions are the same at every showing, which sets them again: set ahead, they
 // are measured and drawn while the screen waits. That needs the tables, which may still be loading when the screen is
-// asked for its parts; then the names are left to its showing.
+// asked for its parts; until they are, its turn waits for them.
 bool CreateUI::MakeAhead() {
-    if (_namesSetAhead || !GameManager::Instance().isLoadCompleted) return Screen::MakeAhead();
+    if (Screen::MakeAhead()) return true;
+    if (_namesSetAhead) return false;
+    if (!GameManager::Instance().isLoadCompleted) return true;
     _namesSetAhead = true;
     nationalGroup->Init();
     for (const auto& position : positionToggles) position->SetTexts();

@@ -168,7 +168,7 @@ TEST_F(ScreenFrameTest, ScreensAreMadeAheadOneAFrameOnceTheScreensStandStill) {
     EXPECT_EQ(made[1].first, "C");
     EXPECT_EQ(made[2].first, "D");
     EXPECT_EQ(made[1].second, made[0].second);
-    EXPECT_GE(made[2].second - made[0].second, 30);
+    EXPECT_EQ(made[2].second, made[0].second + 1);
     EXPECT_THAT(frame.IdsOnDisplay(), ElementsAre("A", "C"));
 }
 
@@ -186,6 +186,21 @@ TEST_F(ScreenFrameTest, AScreenMadeAheadMakesItsPartsAPartAFrame) {
     EXPECT_EQ(parts[1], parts[0] + 1);
     EXPECT_EQ(parts[2], parts[1] + 1);
     EXPECT_TRUE(dynamic_cast<PartsScreen&>(*frame.Find("Q")).Parts.empty());
+}
+
+// The screens that one on show may open make their parts before those made earlier, as they may be wanted next.
+TEST_F(ScreenFrameTest, TheScreensThatOneOnShowMayOpenMakeTheirPartsFirst) {
+    for (const char* id : {"Old", "Next"})
+        templates.Add(std::string("Panels/") + id, R"(<Panel class="PartsScreen"/>)");
+    Define("Menu", R"(prepares="Next")");
+    frame.Register("Old");
+    frame.Show("Menu");
+    FrameLoop::RunFor(3);
+    const auto& old = dynamic_cast<PartsScreen&>(*frame.Find("Old")).Parts;
+    const auto& next = dynamic_cast<PartsScreen&>(*frame.Find("Next")).Parts;
+    ASSERT_EQ(old.size(), 3u);
+    ASSERT_EQ(next.size(), 3u);
+    EXPECT_LT(next.back(), old.front());
 }
 
 // The two frames after a tap draw what it set off, and make nothing ahead; the next quiet frame does.
