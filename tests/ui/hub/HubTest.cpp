@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/Clock.h"
 #include "framework/client/PanelEvents.h"
 #include "game/career/AdvocateLogic.h"
@@ -260,6 +262,13 @@ TEST_F(HubTest, TheHonorWallReopensOnThePersonalTab) {
             expect "Crowd Favorite"
             tap HonorUI/ClubBtn
             expect "Dynasty")");
+}
+
+// While the hub waits, the honor wall's personal honors are laid out, to be drawn ahead.
+TEST_F(HubTest, ThePersonalHonorsAreSetAheadWhileTheHubWaits) {
+    EnterHub();
+    Play("wait 6");
+    EXPECT_THAT(TextsDrawnAhead(), testing::Contains("Crowd Favorite"));
 }
 
 TEST_F(HubTest, TakesNoTapInTheFrameAfterALogout) {

@@ -1,6 +1,7 @@
 #include "ui/shell/hub/HonorUI.h"
 
 #include "engine/Numbers.h"
+#include "engine/ui/drawing/DisplayList.h"
 #include "game/career/User.h"
 #include "game/career/statistics/UserHonorManager.h"
 #include "game/config/ConfigManger.h"
@@ -23,6 +24,16 @@ std::vector<Ptr<const HonorConfig>> HonorsOfType(int type) {
 void HonorUI::WhenCreated() {
     _honorContent = newHonorScroll->Content();
     _honorItemSize = newHonorItemTemplate.Size();
+}
+
+// Every showing opens at the personal honors and sets them again: set ahead, with the career's honors as they are then,
+// their rows are made and drawn while the screen waits.
+bool HonorUI::MakeAhead() {
+    if (_honorsSetAhead || !User::Instance().HonorManager) return Screen::MakeAhead();
+    _honorsSetAhead = true;
+    UpdateHonors(HonorType::Personal);
+    DisplayList::ChangedAhead();
+    return true;
 }
 
 void HonorUI::AddListeners() {

@@ -12,6 +12,7 @@ private:
     void WhenCreated() override;
     void AddListeners() override;
     void OnPropertiesSet() override;
+    bool MakeAhead() override;
 
     void OnClickPersonal(bool isOn);
     void OnClickClub(bool isOn);
@@ -32,4 +33,5 @@ private:
 
     engine::Handle<engine::Rect> _honorContent;
     engine::Vec2 _honorItemSize;
+    bool _honorsSetAhead = false;
 };
