@@ -9,6 +9,7 @@
 #include "support/AppTest.h"
 #include "ui/screens/league/ClubLeagueRankProperties.h"
 #include "ui/screens/league/LeagueClubRankListAdapter.h"
+#include "ui/screens/league/LeaguePlayerRankListAdapter.h"
 #include "ui/screens/league/NextMatchListAdapter.h"
 #include "ui/screens/league/Standings.h"
 
@@ -72,9 +73,9 @@ TEST_F(LeagueTablesTest, TheScheduleOpensAtTheComingRoundOfTheUsersLeague) {
     EXPECT_EQ(FirstRoundShown(), coming);
 }
 
-// While the club's screen waits, the schedule is filled at the coming round and the standings with every club, to be
-// drawn ahead.
-TEST_F(LeagueTablesTest, TheScheduleAndTheStandingsAreFilledAheadWhileTheClubsScreenWaits) {
+// While the club's screen waits, the schedule is filled at the coming round, the standings with every club and the
+// leaderboard with the leaders in runs, to be drawn ahead.
+TEST_F(LeagueTablesTest, TheTablesThatTheClubsScreenOpensAreFilledAheadWhileItWaits) {
     EnterCareer("advances 6");
     Open("ClubUI");
     Play("wait 6");
@@ -82,6 +83,8 @@ TEST_F(LeagueTablesTest, TheScheduleAndTheStandingsAreFilledAheadWhileTheClubsSc
                 testing::Contains("Round " + std::to_string(User::Instance().GetHadBattleRoundNum() + 1)));
     const auto& standings = Part<LeagueClubRankListAdapter>("LeagueRankUI", "listAdapter");
     EXPECT_EQ(standings.ItemCount(), static_cast<int>(MakeStandings(UsersLeague()).size()));
+    const auto& leaders = Part<LeaguePlayerRankListAdapter>("LeagueRankDataUI", "listAdapter");
+    EXPECT_EQ(leaders.ItemCount(), static_cast<int>(UsersLeague().GetPlayerRankList(1, 100)->size()));
 }
 
 TEST_F(LeagueTablesTest, TheScheduleFollowsThePlayoffs) {

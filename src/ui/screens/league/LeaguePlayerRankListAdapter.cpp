@@ -4,7 +4,7 @@
 #include "game/career/User.h"
 #include "game/career/club/UserClubManager.h"
 #include "game/competition/clubs/Club.h"
-#include "game/competition/leagues/LeagueBase.h"
+#include "game/competition/leagues/League.h"
 #include "game/competition/players/NPCPlayer.h"
 #include "game/competition/players/NpcPlayerManager.h"
 #include "ui/widgets/common/ClubIcon.h"
@@ -54,4 +54,10 @@ void LeaguePlayerRankListAdapter::SetData(const LeagueBase* league, int rankType
             items.push_back({static_cast<int>(items.size()) + 1, player});
     }
     ResetItems(std::move(items), 0);
+}
+
+void LeaguePlayerRankListAdapter::WhenInitialized() {
+    // A list filled ahead may outlive its career.
+    const auto& clubs = User::Instance().ClubManager;
+    if (Data().empty() && clubs) SetData(clubs->GetLeague().Get(), LeagueRankDataUIType::GOAL_RANK);
 }
