@@ -74,17 +74,19 @@ TEST_F(LeagueTablesTest, TheScheduleOpensAtTheComingRoundOfTheUsersLeague) {
 }
 
 // While the club's screen waits, the schedule is filled at the coming round, the standings with every club and the
-// leaderboard with the leaders in runs, to be drawn ahead.
+// leaderboard with the leaders in runs, to be drawn ahead; the schedule then opens there.
 TEST_F(LeagueTablesTest, TheTablesThatTheClubsScreenOpensAreFilledAheadWhileItWaits) {
     EnterCareer("advances 6");
+    const std::string coming = "Round " + std::to_string(User::Instance().GetHadBattleRoundNum() + 1);
     Open("ClubUI");
     Play("wait 6");
-    EXPECT_THAT(TextsDrawnAhead(),
-                testing::Contains("Round " + std::to_string(User::Instance().GetHadBattleRoundNum() + 1)));
+    EXPECT_THAT(TextsDrawnAhead(), testing::Contains(coming));
     const auto& standings = Part<LeagueClubRankListAdapter>("LeagueRankUI", "listAdapter");
     EXPECT_EQ(standings.ItemCount(), static_cast<int>(MakeStandings(UsersLeague()).size()));
     const auto& leaders = Part<LeaguePlayerRankListAdapter>("LeagueRankDataUI", "listAdapter");
     EXPECT_EQ(leaders.ItemCount(), static_cast<int>(UsersLeague().GetPlayerRankList(1, 100)->size()));
+    Tap("ClubUI/matchBtn");
+    EXPECT_EQ(FirstRoundShown(), coming);
 }
 
 TEST_F(LeagueTablesTest, TheScheduleFollowsThePlayoffs) {

@@ -116,7 +116,7 @@ void Screen::DrawAhead(bool listed) {
     if (_prepares->empty()) return;
     const auto frame = GetObject().GetComponentInParent<ScreenFrame>();
     if (!frame) return;
-    for (const auto& id : Strings::SplitNonEmpty(*_prepares, ' ')) {
+    for (const auto& id : PreparedIds()) {
         if (!listed) {
             // One readied for its showing stays drawn ahead for that.
             if (const auto screen = frame->Find(id); screen && !screen->_readied)
@@ -141,13 +141,17 @@ void Screen::StopReadying() {
     if (std::exchange(_readied, false) && !IsPreparedByOneShown()) DisplayList::StopDrawingAhead(GetRect());
 }
 
+std::vector<std::string> Screen::PreparedIds() const {
+    return Strings::SplitNonEmpty(*_prepares, ' ');
+}
+
 bool Screen::IsPreparedByOneShown() const {
     const auto frame = GetObject().GetComponentInParent<ScreenFrame>();
     if (!frame) return false;
     return std::ranges::any_of(frame->Screens(), [this](const auto& entry) {
         const Screen* other = entry.second.Get();
         if (!other || other == this || !other->IsVisible()) return false;
-        const auto prepared = Strings::SplitNonEmpty(*other->_prepares, ' ');
+        const auto prepared = other->PreparedIds();
         return std::ranges::find(prepared, ScreenId()) != prepared.end();
     });
 }

@@ -45,8 +45,12 @@ public:
     // For a screen readied that is not to show after all: it is no longer drawn ahead, unless a screen that shows
     // prepares it.
     void StopReadying();
-    // Likely to show soon: readied for its showing, or one that a screen on show may open.
-    bool IsAwaited() const { return _readied || IsPreparedByOneShown(); }
+    // Readied for its showing, and not shown since.
+    bool IsReadied() const { return _readied; }
+    // The ids of the screens that it may open soon, whose pictures are drawn ahead while it shows.
+    std::vector<std::string> PreparedIds() const;
+    // Whether it may make a part ahead now, which a screen whose parts need what is still loading may not.
+    bool CanMakePartAhead() const { return CanMakeAhead(); }
 
     // Both fire without a transition too, and the first also when a visible screen is shown again.
     Signal<> InTransitionFinished;
@@ -66,6 +70,8 @@ protected:
     // left. By default a row for one of its lists, until each has spare rows of each kind that fill it, and then the
     // first fill of a list that is filled ahead.
     virtual bool MakeAhead();
+    // True by default.
+    virtual bool CanMakeAhead() const { return true; }
     // Sets, while the screen is hidden, what it can tell already of its next showing from its record, for that to be
     // drawn ahead; it must not act as a showing does, with sounds or by opening screens, and must leave the game as it
     // is: no draws on its chances, no changes to its records. Nothing by default, which draws what it showed last.

@@ -1,6 +1,7 @@
 #include "engine/ui/panels/ScreenFrame.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/Clock.h"
@@ -83,26 +84,39 @@ void ScreenFrame::LateUpdate() {
     // One a frame is made; those made on demand meanwhile only have their turn.
     bool made = false;
     while (!_later.empty()) {
-        if (!Find(_later.front().Id) && std::exchange(made, true)) return;
+        auto screen = Find(_later.front().Id);
+        if (!screen && std::exchange(made, true)) return;
         const Later later = std::move(_later.front());
         _later.pop_front();
         // A screen that cannot be made is only not made ahead. One made ahead leaves the screens standing still, so
         // that the next frame may make the next.
         Log::Guard([&] {
-            auto screen = Find(later.Id);
             if (!screen) screen = Make(later.Id);
             if (screen) later.Made(*screen);
         });
     }
     if (made || _makingAhead.empty()) return;
-    // Those likely to show soon go first. Found by its place, which making a part leaves as it is.
-    const auto awaited =
-        std::ranges::find_if(_makingAhead, [](const Handle<Screen>& screen) { return screen->IsAwaited(); });
-    const auto at = awaited == _makingAhead.end() ? 0 : awaited - _makingAhead.begin();
-    // A part that cannot be made is made when the screen shows, as it would have been.
-    bool more = false;
-    if (!Log::Guard([&] { more = _makingAhead[at]->MakePartAhead(); }) || !more)
-        _makingAhead.erase(_makingAhead.begin() + at);
+    if (const auto at = NextToMakeAPart()) {
+        // A part that cannot be made is made when the screen shows, as it would have been.
+        bool more = false;
+        if (!Log::Guard([&] { more = _makingAhead[*at]->MakePartAhead(); }) || !more)
+            _makingAhead.erase(_makingAhead.begin() + static_cast<std::ptrdiff_t>(*at));
+    }
+}
+
+std::optional<std::size_t> ScreenFrame::NextToMakeAPart() const {
+    std::vector<std::string> awaited;
+    for (const auto& [id, screen] : _screens) {
+        if (screen && screen->IsVisible()) std::ranges::move(screen->PreparedIds(), std::back_inserter(awaited));
+    }
+    std::optional<std::size_t> next;
+    for (std::size_t at = 0; at < _makingAhead.size(); ++at) {
+        const Screen& screen = *_makingAhead[at];
+        if (!screen.CanMakePartAhead()) continue;
+        if (screen.IsReadied() || std::ranges::find(awaited, screen.ScreenId()) != awaited.end()) return at;
+        if (!next) next = at;
+    }
+    return next;
 }
 
 Ptr<Screen> ScreenFrame::Find(const std::string& id) const {

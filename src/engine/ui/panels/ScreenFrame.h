@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ private:
     void LateUpdate() override;
     // Makes it, inactive, in its layer.
     Ptr<Screen> Make(const std::string& id);
+    // The place of the screen to make a part ahead, of those that may: the first readied or that a screen on show may
+    // open, as they are likely to show soon, or else the first made. Making a part leaves the places as they are.
+    std::optional<std::size_t> NextToMakeAPart() const;
     void MakeLater(Later later);
     void ForgetReadying(const std::string& id);
     SceneObject& ObjectOf(ScreenLayer layer) const;
@@ -60,7 +64,7 @@ private:
     OrderedMap<std::string, Handle<Screen>> _screens;
     std::vector<Handle<Screen>> _coveredWindows;
     std::deque<Later> _later;
-    // Those made that may still have parts to make ahead: those awaited first, and then the first made first.
+    // Those made that may still have parts to make ahead, in the order made.
     std::deque<Handle<Screen>> _makingAhead;
     // The frame in which a screen last showed, hid, moved or was made when it was needed.
     std::int64_t _changedAt = 0;

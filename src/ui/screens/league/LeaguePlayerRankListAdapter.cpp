@@ -7,6 +7,7 @@
 #include "game/competition/leagues/League.h"
 #include "game/competition/players/NPCPlayer.h"
 #include "game/competition/players/NpcPlayerManager.h"
+#include "game/config/MatchConstants.h"
 #include "ui/widgets/common/ClubIcon.h"
 
 using namespace engine;
@@ -48,6 +49,7 @@ void LeaguePlayerItemViewHolder::SetColor(Color color) {
 }
 
 void LeaguePlayerRankListAdapter::SetData(const LeagueBase* league, int rankType) {
+    _filled = true;
     std::vector<Item> items;
     if (const auto leaders = league ? league->GetPlayerRankList(rankType, LeaderCount) : std::nullopt) {
         for (const PlayerStatisticsMin& player : *leaders)
@@ -59,5 +61,5 @@ void LeaguePlayerRankListAdapter::SetData(const LeagueBase* league, int rankType
 void LeaguePlayerRankListAdapter::WhenInitialized() {
     // A list filled ahead may outlive its career.
     const auto& clubs = User::Instance().ClubManager;
-    if (Data().empty() && clubs) SetData(clubs->GetLeague().Get(), LeagueRankDataUIType::GOAL_RANK);
+    if (!_filled && clubs) SetData(clubs->GetLeague().Get(), StatisticsType::Goal);
 }

@@ -7,14 +7,6 @@
 
 class LeagueBase;
 
-// The statistics that have a leaderboard, numbered as in StatisticsType.
-namespace LeagueRankDataUIType {
-inline constexpr int GOAL_RANK = 1;
-inline constexpr int H_RANK = 12;
-inline constexpr int HR_RANK = 13;
-inline constexpr int K_RANK = 14;
-}  // namespace LeagueRankDataUIType
-
 // A place on a leaderboard, from 1, and who holds it.
 struct LeaguePlayerItemModel {
     int rank = 0;
@@ -50,4 +42,6 @@ private:
     // Filled ahead with the runs of the user's league as they are then; its screen fills it again as it shows.
     void WhenInitialized() override;
     bool FillsAhead() const override { return true; }
+
+    bool _filled = false;
 };

@@ -6,6 +6,14 @@
 #include "ui/screens/league/LeaguePlayerRankListAdapter.h"
 #include "ui/shell/GamePanel.h"
 
+// The statistics that have a leaderboard, numbered as in StatisticsType.
+namespace LeagueRankDataUIType {
+inline constexpr int GOAL_RANK = 1;
+inline constexpr int H_RANK = 12;
+inline constexpr int HR_RANK = 13;
+inline constexpr int K_RANK = 14;
+}  // namespace LeagueRankDataUIType
+
 // A league's leaders in runs, hits, home runs and strikeouts.
 class LeagueRankDataUI : public GamePanel<ClubLeagueRankDataProperties> {
 private:

@@ -1,6 +1,7 @@
 #include "ui/shell/account/CreateUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Strings.h"
@@ -57,12 +58,14 @@ void CreateUI::WhenCreated() {
 
 // The names of the countries and the positions are the same at every showing, which sets them again: set ahead, they
 // are measured and drawn while the screen waits. That needs the tables, which may still be loading when the screen is
-// asked for its parts; until they are, its turn waits for them.
+// made: until they are, it leaves the turn to the other screens.
+bool CreateUI::CanMakeAhead() const {
+    return GameManager::Instance().isLoadCompleted;
+}
+
 bool CreateUI::MakeAhead() {
     if (Screen::MakeAhead()) return true;
-    if (_namesSetAhead) return false;
-    if (!GameManager::Instance().isLoadCompleted) return true;
-    _namesSetAhead = true;
+    if (std::exchange(_namesSetAhead, true)) return false;
     nationalGroup->Init();
     for (const auto& position : positionToggles) position->SetTexts();
     DisplayList::ChangedAhead();

@@ -15,6 +15,7 @@ private:
     static constexpr int portraitCount = 5;
 
     void WhenCreated() override;
+    bool CanMakeAhead() const override;
     bool MakeAhead() override;
     void AddListeners() override;
     void OnPropertiesSet() override;

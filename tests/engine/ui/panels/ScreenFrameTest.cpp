@@ -56,6 +56,15 @@ private:
     }
 };
 
+// Makes its parts once what they need has loaded.
+class LoadingPartsScreen : public PartsScreen {
+public:
+    static inline bool Loaded = false;
+
+private:
+    bool CanMakeAhead() const override { return Loaded; }
+};
+
 struct Badge : ScreenProperties {
     std::string Club;
 };
@@ -80,7 +89,9 @@ class SlowTransition : public Transition {
 
 class ScreenFrameTest : public EngineTest {
 protected:
-    ScreenFrameTest() { ComponentRegistry::Register<NotingScreen, PartsScreen, BadgeScreen, SlowTransition>(); }
+    ScreenFrameTest() {
+        ComponentRegistry::Register<NotingScreen, PartsScreen, LoadingPartsScreen, BadgeScreen, SlowTransition>();
+    }
 
     void Define(const std::string& id, const std::string& attributes = "") const {
         templates.Add("Panels/" + id, R"(<Panel class="NotingScreen" )" + attributes + "/>");
@@ -188,19 +199,38 @@ TEST_F(ScreenFrameTest, AScreenMadeAheadMakesItsPartsAPartAFrame) {
     EXPECT_TRUE(dynamic_cast<PartsScreen&>(*frame.Find("Q")).Parts.empty());
 }
 
-// The screens that one on show may open make their parts before those made earlier, as they may be wanted next.
-TEST_F(ScreenFrameTest, TheScreensThatOneOnShowMayOpenMakeTheirPartsFirst) {
-    for (const char* id : {"Old", "Next"})
+// The screens that one on show may open, and those readied, make their parts before those made earlier, as they may be
+// wanted next.
+TEST_F(ScreenFrameTest, TheScreensLikelyToShowSoonMakeTheirPartsFirst) {
+    for (const char* id : {"Old", "Next", "Soon"})
         templates.Add(std::string("Panels/") + id, R"(<Panel class="PartsScreen"/>)");
     Define("Menu", R"(prepares="Next")");
     frame.Register("Old");
     frame.Show("Menu");
+    frame.ReadyLater("Soon");
     FrameLoop::RunFor(3);
-    const auto& old = dynamic_cast<PartsScreen&>(*frame.Find("Old")).Parts;
-    const auto& next = dynamic_cast<PartsScreen&>(*frame.Find("Next")).Parts;
-    ASSERT_EQ(old.size(), 3u);
-    ASSERT_EQ(next.size(), 3u);
-    EXPECT_LT(next.back(), old.front());
+    const auto parts = [this](const char* id) { return dynamic_cast<PartsScreen&>(*frame.Find(id)).Parts; };
+    ASSERT_EQ(parts("Old").size(), 3u);
+    ASSERT_EQ(parts("Next").size(), 3u);
+    ASSERT_EQ(parts("Soon").size(), 3u);
+    EXPECT_LT(parts("Next").back(), parts("Old").front());
+    EXPECT_LT(parts("Soon").back(), parts("Old").front());
+}
+
+// A screen whose parts need what is still loading leaves the turn to the others, and makes them once it has loaded.
+TEST_F(ScreenFrameTest, AScreenWaitingForWhatItsPartsNeedLeavesTheTurnToTheOthers) {
+    templates.Add("Panels/Loading", R"(<Panel class="LoadingPartsScreen"/>)");
+    templates.Add("Panels/Next", R"(<Panel class="PartsScreen"/>)");
+    Define("Menu", R"(prepares="Loading Next")");
+    LoadingPartsScreen::Loaded = false;
+    frame.Show("Menu");
+    FrameLoop::RunFor(3);
+    const auto parts = [this](const char* id) { return dynamic_cast<PartsScreen&>(*frame.Find(id)).Parts; };
+    EXPECT_TRUE(parts("Loading").empty());
+    EXPECT_EQ(parts("Next").size(), 3u);
+    LoadingPartsScreen::Loaded = true;
+    FrameLoop::RunFor(0.5);
+    EXPECT_EQ(parts("Loading").size(), 3u);
 }
 
 // The two frames after a tap draw what it set off, and make nothing ahead; the next quiet frame does.
