@@ -89,6 +89,13 @@ TEST_F(LeagueTablesTest, TheTablesThatTheClubsScreenOpensAreFilledAheadWhileItWa
     EXPECT_EQ(FirstRoundShown(), coming);
 }
 
+// A leaderboard opened for a league without one stays empty, rather than showing the user's league's.
+TEST_F(LeagueTablesTest, ALeaderboardOfNoLeagueIsEmpty) {
+    EnterCareer("advances 6");
+    Open("LeagueRankDataUI", ClubLeagueRankDataProperties(0));
+    EXPECT_EQ(TextAt("Item0/Value"), "");
+}
+
 TEST_F(LeagueTablesTest, TheScheduleFollowsThePlayoffs) {
     EnterCareer("league 2001, before LeagueMLBPlayoffRiseResultUI, advances 3");
     Open("NextMatchUI");

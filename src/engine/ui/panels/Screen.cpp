@@ -148,12 +148,8 @@ std::vector<std::string> Screen::PreparedIds() const {
 bool Screen::IsPreparedByOneShown() const {
     const auto frame = GetObject().GetComponentInParent<ScreenFrame>();
     if (!frame) return false;
-    return std::ranges::any_of(frame->Screens(), [this](const auto& entry) {
-        const Screen* other = entry.second.Get();
-        if (!other || other == this || !other->IsVisible()) return false;
-        const auto prepared = other->PreparedIds();
-        return std::ranges::find(prepared, ScreenId()) != prepared.end();
-    });
+    const auto prepared = frame->IdsPreparedOnShow(this);
+    return std::ranges::find(prepared, ScreenId()) != prepared.end();
 }
 
 bool Screen::TakeRecord(const ScreenPropertiesPtr& properties) {

@@ -45,7 +45,7 @@ public:
     // For a screen readied that is not to show after all: it is no longer drawn ahead, unless a screen that shows
     // prepares it.
     void StopReadying();
-    // Readied for its showing, and not shown since.
+    // Readied for its showing, until it shows or is no longer to show.
     bool IsReadied() const { return _readied; }
     // The ids of the screens that it may open soon, whose pictures are drawn ahead while it shows.
     std::vector<std::string> PreparedIds() const;
@@ -70,7 +70,7 @@ protected:
     // left. By default a row for one of its lists, until each has spare rows of each kind that fill it, and then the
     // first fill of a list that is filled ahead.
     virtual bool MakeAhead();
-    // True by default.
+    // Whether it may make a part ahead now, a spare row included. True by default.
     virtual bool CanMakeAhead() const { return true; }
     // Sets, while the screen is hidden, what it can tell already of its next showing from its record, for that to be
     // drawn ahead; it must not act as a showing does, with sounds or by opening screens, and must leave the game as it

@@ -104,16 +104,24 @@ void ScreenFrame::LateUpdate() {
     }
 }
 
-std::optional<std::size_t> ScreenFrame::NextToMakeAPart() const {
-    std::vector<std::string> awaited;
+std::vector<std::string> ScreenFrame::IdsPreparedOnShow(const Screen* besides) const {
+    std::vector<std::string> ids;
     for (const auto& [id, screen] : _screens) {
-        if (screen && screen->IsVisible()) std::ranges::move(screen->PreparedIds(), std::back_inserter(awaited));
+        if (screen && screen.Get() != besides && screen->IsVisible())
+            std::ranges::move(screen->PreparedIds(), std::back_inserter(ids));
     }
+    return ids;
+}
+
+std::optional<std::size_t> ScreenFrame::NextToMakeAPart() const {
+    std::optional<std::vector<std::string>> awaited;
     std::optional<std::size_t> next;
     for (std::size_t at = 0; at < _makingAhead.size(); ++at) {
         const Screen& screen = *_makingAhead[at];
-        if (!screen.CanMakePartAhead()) continue;
-        if (screen.IsReadied() || std::ranges::find(awaited, screen.ScreenId()) != awaited.end()) return at;
+        bool can = false;
+        if (!Log::Guard([&] { can = screen.CanMakePartAhead(); }) || !can) continue;
+        if (!awaited) awaited = IdsPreparedOnShow();
+        if (screen.IsReadied() || std::ranges::find(*awaited, screen.ScreenId()) != awaited->end()) return at;
         if (!next) next = at;
     }
     return next;

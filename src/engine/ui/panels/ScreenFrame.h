@@ -35,6 +35,8 @@ public:
     const OrderedMap<std::string, Handle<Screen>>& Screens() const { return _screens; }
     // Bottom first, those still closing included.
     std::vector<std::string> IdsOnDisplay() const;
+    // The ids of the screens that those on show, but `besides`, may open soon.
+    std::vector<std::string> IdsPreparedOnShow(const Screen* besides = nullptr) const;
 
     // A window takes the place of the one in the foreground, which comes back afterwards. The toast does neither.
     void Show(const std::string& id, const ScreenPropertiesPtr& properties = nullptr);

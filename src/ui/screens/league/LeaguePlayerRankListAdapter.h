@@ -39,7 +39,8 @@ public:
     void SetData(const LeagueBase* league, int rankType);
 
 private:
-    // Filled ahead with the runs of the user's league as they are then; its screen fills it again as it shows.
+    // Filled ahead, unless its screen has filled it already, with the runs of the user's league as they are then; its
+    // screen fills it again as it shows.
     void WhenInitialized() override;
     bool FillsAhead() const override { return true; }
 
