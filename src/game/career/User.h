@@ -10,6 +10,7 @@
 #include "game/save/ISaveObject.h"
 #include "services/game-layer/analytics/AppEventConst.h"
 
+class League;
 class Season;
 class UserAbilityManager;
 class UserBattleManager;
@@ -78,6 +79,8 @@ public:
     // The club's league (UserCalendar.cpp).
     int GetClubId() const;
     int GetUserClubLeagueId() const;
+    // Null without a career or without a club: for what may outlive its career, such as a list filled ahead.
+    engine::Ptr<League> LeagueIfAny() const;
     int GetHadBattleRoundNum() const;
     static int GetMLBAreaById(int clubId);
 

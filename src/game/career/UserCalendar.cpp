@@ -134,6 +134,10 @@ int User::GetUserClubLeagueId() const {
     return ClubManager->GetLeague()->Lid;
 }
 
+engine::Ptr<League> User::LeagueIfAny() const {
+    return ClubManager ? ClubManager->GetLeague() : nullptr;
+}
+
 int User::GetHadBattleRoundNum() const {
     const auto league = ClubManager->GetLeague();
     if (!league) return 0;

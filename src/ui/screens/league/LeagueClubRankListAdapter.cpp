@@ -34,9 +34,7 @@ void LeagueClubRankItemViewHolder::SetColor(Color color) {
 }
 
 void LeagueClubRankListAdapter::SetData() {
-    // A list filled ahead may outlive its career.
-    const auto& clubs = User::Instance().ClubManager;
-    const auto league = clubs ? clubs->GetLeague() : nullptr;
+    const auto league = User::Instance().LeagueIfAny();
     if (!league) return ResetItems({});
     Fill(*league);
 }

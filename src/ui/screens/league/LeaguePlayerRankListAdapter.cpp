@@ -59,7 +59,5 @@ void LeaguePlayerRankListAdapter::SetData(const LeagueBase* league, int rankType
 }
 
 void LeaguePlayerRankListAdapter::WhenInitialized() {
-    // A list filled ahead may outlive its career.
-    const auto& clubs = User::Instance().ClubManager;
-    if (!_filled && clubs) SetData(clubs->GetLeague().Get(), StatisticsType::Goal);
+    if (!_filled) SetData(User::Instance().LeagueIfAny().Get(), StatisticsType::Goal);
 }

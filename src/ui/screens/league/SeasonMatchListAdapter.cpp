@@ -40,9 +40,7 @@ void SeasonMatchListAdapter::SetData(int leagueId) {
 }
 
 void SeasonMatchListAdapter::WhenInitialized() {
-    // A list filled ahead may outlive its career.
-    const auto& clubs = User::Instance().ClubManager;
-    const auto league = clubs ? clubs->GetLeague() : nullptr;
+    const auto league = User::Instance().LeagueIfAny();
     if (league && Data().empty()) SetData(league->Lid);
     ScrollTo(_nextRoundItem);
 }
