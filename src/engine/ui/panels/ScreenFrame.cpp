@@ -21,6 +21,10 @@ constexpr std::int64_t QuietFrames = 30;
 // What a tap sets off is mostly drawn in the two frames after it, which have no time to spare either.
 constexpr std::int64_t FramesAfterTap = 2;
 
+std::string TemplateOf(const std::string& id) {
+    return "Panels/" + id;
+}
+
 }  // namespace
 
 void ScreenFrame::WhenCreated() {
@@ -39,7 +43,7 @@ Ptr<Screen> ScreenFrame::Register(const std::string& id) {
 }
 
 Ptr<Screen> ScreenFrame::Make(const std::string& id) {
-    SceneObject& object = Template::Load("Panels/" + id).InstantiateInactive(&ObjectOf(ScreenLayer::Popup));
+    SceneObject& object = Template::Load(TemplateOf(id)).InstantiateInactive(&ObjectOf(ScreenLayer::Popup));
     object.SetName(id);
     const auto screen = object.GetComponent<Screen>();
     if (!screen) return nullptr;
@@ -81,11 +85,16 @@ void ScreenFrame::LateUpdate() {
     if (std::ranges::any_of(_screens, moving)) _changedAt = Clock::FrameCount();
     if (Clock::FrameCount() - _changedAt < QuietFrames) return;
     if (Clock::FrameCount() - Input::LastTapFrame() <= FramesAfterTap) return;
-    // One a frame is made; those made on demand meanwhile only have their turn.
+    // One a frame is made; those made on demand meanwhile only have their turn. Reading a screen's template takes about
+    // as long as making the screen from it, so a frame that reads one makes it only in the next.
     bool made = false;
     while (!_later.empty()) {
         auto screen = Find(_later.front().Id);
         if (!screen && std::exchange(made, true)) return;
+        if (!screen && !Template::IsLoaded(TemplateOf(_later.front().Id))) {
+            if (!Log::Guard([&] { Template::Load(TemplateOf(_later.front().Id)); })) _later.pop_front();
+            return;
+        }
         const Later later = std::move(_later.front());
         _later.pop_front();
         // A screen that cannot be made is only not made ahead. One made ahead leaves the screens standing still, so

@@ -11,13 +11,26 @@
 
 namespace engine {
 
-Template Template::Load(std::string_view name) {
+namespace {
+
+std::map<std::string, Template, std::less<>>& Loaded() {
     static std::map<std::string, Template, std::less<>> loaded;
+    return loaded;
+}
+
+}  // namespace
+
+Template Template::Load(std::string_view name) {
+    auto& loaded = Loaded();
     if (const auto known = loaded.find(name); known != loaded.end()) return known->second;
     auto root = TemplateNode::Load(fmt::format("{}.xml", name));
     if (!root) throw TemplateError(fmt::format("There is no template \"{}\"", name));
     const Template result(std::make_shared<TemplateNode>(ExpandTemplate(std::move(*root))));
     return loaded.emplace(name, result).first->second;
+}
+
+bool Template::IsLoaded(std::string_view name) {
+    return Loaded().contains(name);
 }
 
 bool Template::Exists(std::string_view name) {

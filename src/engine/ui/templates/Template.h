@@ -18,6 +18,8 @@ public:
 
     // "Panels/MainUI"; throws when there is none.
     static Template Load(std::string_view name);
+    // Whether Load has read it already, so that it costs no more than a lookup.
+    static bool IsLoaded(std::string_view name);
     static bool Exists(std::string_view name);
     static Template Parse(std::string_view xml, const std::string& file = "template");
 

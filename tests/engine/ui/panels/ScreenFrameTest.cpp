@@ -158,7 +158,7 @@ TEST_F(ScreenFrameTest, ACoveredWindowComesBackUnlessItWasClosedMeanwhile) {
 }
 
 // Making a screen ahead waits until no screen has shown, hidden or moved for a while, and makes one a frame; one made
-// on demand meanwhile is only handed over.
+// on demand meanwhile is only handed over. A screen whose template is still unread takes a frame to read it first.
 TEST_F(ScreenFrameTest, ScreensAreMadeAheadOneAFrameOnceTheScreensStandStill) {
     Define("A", R"(transition="SlowTransition")");
     for (const char* id : {"B", "C", "D"}) Define(id);
@@ -179,7 +179,7 @@ TEST_F(ScreenFrameTest, ScreensAreMadeAheadOneAFrameOnceTheScreensStandStill) {
     EXPECT_EQ(made[1].first, "C");
     EXPECT_EQ(made[2].first, "D");
     EXPECT_EQ(made[1].second, made[0].second);
-    EXPECT_EQ(made[2].second, made[0].second + 1);
+    EXPECT_EQ(made[2].second, made[0].second + 2);
     EXPECT_THAT(frame.IdsOnDisplay(), ElementsAre("A", "C"));
 }
 
@@ -233,7 +233,8 @@ TEST_F(ScreenFrameTest, AScreenWaitingForWhatItsPartsNeedLeavesTheTurnToTheOther
     EXPECT_EQ(parts("Loading").size(), 3u);
 }
 
-// The two frames after a tap draw what it set off, and make nothing ahead; the next quiet frame does.
+// The two frames after a tap draw what it set off, and make nothing ahead; the next quiet frame reads the template, and
+// the one after makes the screen.
 TEST_F(ScreenFrameTest, NothingIsMadeAheadJustAfterATap) {
     templates.Add("Panels/Pad", R"(<Panel class="NotingScreen"><Button w="300" h="300"/></Panel>)");
     Define("Later");
@@ -252,7 +253,7 @@ TEST_F(ScreenFrameTest, NothingIsMadeAheadJustAfterATap) {
     const std::int64_t tapped = Input::LastTapFrame();
     EXPECT_EQ(tapped, Clock::FrameCount() - 1);
     FrameLoop::RunFor(1);
-    EXPECT_EQ(made, tapped + 3);
+    EXPECT_EQ(made, tapped + 4);
 }
 
 // While a screen shows, the screens it may open are made and listed for drawing ahead, with the pictures that they
