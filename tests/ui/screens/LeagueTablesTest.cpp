@@ -21,6 +21,14 @@ class LeagueTablesTest : public AppTest {
 protected:
     static League& UsersLeague() { return *User::Instance().ClubManager->GetLeague(); }
 
+    static std::vector<std::string> ClubsShown() {
+        std::vector<std::string> names;
+        for (const auto& text : Sight::Take().Texts) {
+            if (text.Path.ends_with("TeamName")) names.push_back(text.Content);
+        }
+        return names;
+    }
+
     static std::string FirstRoundShown() {
         for (const auto& text : Sight::Take().Texts) {
             if (text.Path.ends_with("/RoundText")) return text.Content;
@@ -87,6 +95,24 @@ TEST_F(LeagueTablesTest, TheTablesThatTheClubsScreenOpensAreFilledAheadWhileItWa
     EXPECT_EQ(leaders.ItemCount(), static_cast<int>(UsersLeague().GetPlayerRankList(1, 100)->size()));
     Tap("ClubUI/matchBtn");
     EXPECT_EQ(FirstRoundShown(), coming);
+}
+
+// While the schedule stands still, the leagues a step before and after it are filled in hidden lists, whose pictures
+// and texts are drawn ahead; a step then shows the games that were drawn ahead.
+TEST_F(LeagueTablesTest, TheLeaguesAStepAwayAreDrawnAheadWhileTheScheduleStandsStill) {
+    EnterCareer("advances 6");
+    for (const char* arrow : {"NextMatchUI/preBtn", "NextMatchUI/nextBtn"}) {
+        Open("NextMatchUI");
+        const auto users = ClubsShown();
+        Play("wait 1");
+        const auto ahead = TextsDrawnAhead();
+        Tap(arrow);
+        const auto shown = ClubsShown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_NE(shown, users);
+        for (const auto& name : shown) EXPECT_THAT(ahead, testing::Contains(name)) << arrow;
+        Tap("NextMatchUI/closeBtn");
+    }
 }
 
 // A leaderboard opened for a league without one stays empty, rather than showing the user's league's.

@@ -2,19 +2,58 @@
 
 #include <algorithm>
 
+#include "engine/Clock.h"
+#include "engine/ui/drawing/DisplayList.h"
 #include "game/career/User.h"
 #include "game/career/club/UserClubManager.h"
 #include "game/competition/leagues/League.h"
 #include "game/competition/leagues/LeagueManager.h"
 
+namespace {
+
+// A step draws in the frames after it, which have no time to spare for the lists a step away.
+constexpr std::int64_t FramesBeforeFillingAhead = 10;
+
+}  // namespace
+
 void NextMatchUI::AddListeners() {
     CloseOnTap(closeBtn);
     OnTap(preBtn, {this, &NextMatchUI::OnPreLeague});
     OnTap(nextBtn, {this, &NextMatchUI::OnNextLeague});
+    for (const auto& list : aheadLists) {
+        engine::DisplayList::DrawAhead(list->GetRect());
+        UntilHidden([list] {
+            if (list) engine::DisplayList::StopDrawingAhead(list->GetRect());
+        });
+    }
+}
+
+void NextMatchUI::LateUpdate() {
+    if (engine::Clock::FrameCount() - shownAt >= FramesBeforeFillingAhead) FillAheadList();
+}
+
+// One list a frame, as each fill binds a screenful of rows.
+bool NextMatchUI::FillAheadList() {
+    const auto& leagues = LeagueManager::Instance();
+    const std::array wanted{leagues.GetPreLeagueIndex(leagueIndex), leagues.GetNextLeagueIndex(leagueIndex)};
+    for (std::size_t side = 0; side < aheadLists.size() && side < wanted.size(); ++side) {
+        if (aheadIndexes[side] == wanted[side]) continue;
+        auto& list = *aheadLists[side];
+        // A list made while the schedule shows makes its rows here, a row a frame, before its first fill.
+        if (!list.IsInitialized() && list.MakeSpareRow()) return true;
+        if (!list.IsInitialized()) return false;
+        list.SetData(leagues.GetLeagueByIndex(wanted[side])->Lid);
+        aheadIndexes[side] = wanted[side];
+        engine::DisplayList::ChangedAhead();
+        return true;
+    }
+    return false;
 }
 
 void NextMatchUI::OnPropertiesSet() {
     PlaySound(SoundId::PANEL_POPUP);
+    // The games may have been played since the last showing.
+    aheadIndexes = {-1, -1};
     const auto league = User::Instance().ClubManager->GetLeague();
     // A free agent starts at the first league.
     ShowLeagueAt(league ? std::max(0, LeagueManager::Instance().GetLeagueIndex(league->Lid)) : 0);
@@ -30,6 +69,7 @@ void NextMatchUI::OnNextLeague() {
 
 void NextMatchUI::ShowLeagueAt(int index) {
     leagueIndex = index;
+    shownAt = engine::Clock::FrameCount();
     const auto league = LeagueManager::Instance().GetLeagueByIndex(index);
     titleText->SetText(league->GetName());
     listAdapter->SetData(league->Lid);
