@@ -104,7 +104,7 @@ TEST_F(LeagueTablesTest, TheLeaguesAStepAwayAreDrawnAheadWhileTheScheduleStandsS
     for (const char* arrow : {"NextMatchUI/preBtn", "NextMatchUI/nextBtn"}) {
         Open("NextMatchUI");
         const auto users = ClubsShown();
-        Play("wait 1");
+        Play("wait 2");
         const auto ahead = TextsDrawnAhead();
         Tap(arrow);
         const auto shown = ClubsShown();
@@ -112,6 +112,7 @@ TEST_F(LeagueTablesTest, TheLeaguesAStepAwayAreDrawnAheadWhileTheScheduleStandsS
         EXPECT_NE(shown, users);
         for (const auto& name : shown) EXPECT_THAT(ahead, testing::Contains(name)) << arrow;
         Tap("NextMatchUI/closeBtn");
+        EXPECT_THAT(TextsDrawnAhead(), testing::Not(testing::Contains(shown.front())));
     }
 }
 

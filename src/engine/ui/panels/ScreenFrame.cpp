@@ -85,14 +85,14 @@ void ScreenFrame::LateUpdate() {
     if (std::ranges::any_of(_screens, moving)) _changedAt = Clock::FrameCount();
     if (Clock::FrameCount() - _changedAt < QuietFrames) return;
     if (Clock::FrameCount() - Input::LastTapFrame() <= FramesAfterTap) return;
-    // One a frame is made; those made on demand meanwhile only have their turn. Reading a screen's template takes about
-    // as long as making the screen from it, so a frame that reads one makes it only in the next.
+    // One a frame is made; those made on demand meanwhile only have their turn. Reading a screen's own template takes
+    // about as long as making the screen from it, so a frame that reads one makes the screen only in the next.
     bool made = false;
     while (!_later.empty()) {
         auto screen = Find(_later.front().Id);
         if (!screen && std::exchange(made, true)) return;
-        if (!screen && !Template::IsLoaded(TemplateOf(_later.front().Id))) {
-            if (!Log::Guard([&] { Template::Load(TemplateOf(_later.front().Id)); })) _later.pop_front();
+        if (const auto source = TemplateOf(_later.front().Id); !screen && !Template::IsLoaded(source)) {
+            if (!Log::Guard([&] { Template::Load(source); })) _later.pop_front();
             return;
         }
         const Later later = std::move(_later.front());

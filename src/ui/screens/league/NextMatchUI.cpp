@@ -28,28 +28,6 @@ void NextMatchUI::AddListeners() {
     }
 }
 
-void NextMatchUI::LateUpdate() {
-    if (engine::Clock::FrameCount() - shownAt >= FramesBeforeFillingAhead) FillAheadList();
-}
-
-// One list a frame, as each fill binds a screenful of rows.
-bool NextMatchUI::FillAheadList() {
-    const auto& leagues = LeagueManager::Instance();
-    const std::array wanted{leagues.GetPreLeagueIndex(leagueIndex), leagues.GetNextLeagueIndex(leagueIndex)};
-    for (std::size_t side = 0; side < aheadLists.size() && side < wanted.size(); ++side) {
-        if (aheadIndexes[side] == wanted[side]) continue;
-        auto& list = *aheadLists[side];
-        // A list made while the schedule shows makes its rows here, a row a frame, before its first fill.
-        if (!list.IsInitialized() && list.MakeSpareRow()) return true;
-        if (!list.IsInitialized()) return false;
-        list.SetData(leagues.GetLeagueByIndex(wanted[side])->Lid);
-        aheadIndexes[side] = wanted[side];
-        engine::DisplayList::ChangedAhead();
-        return true;
-    }
-    return false;
-}
-
 void NextMatchUI::OnPropertiesSet() {
     PlaySound(SoundId::PANEL_POPUP);
     // The games may have been played since the last showing.
@@ -57,6 +35,32 @@ void NextMatchUI::OnPropertiesSet() {
     const auto league = User::Instance().ClubManager->GetLeague();
     // A free agent starts at the first league.
     ShowLeagueAt(league ? std::max(0, LeagueManager::Instance().GetLeagueIndex(league->Lid)) : 0);
+}
+
+void NextMatchUI::LateUpdate() {
+    if (IsVisible() && engine::Clock::FrameCount() - leagueShownAt >= FramesBeforeFillingAhead) FillAheadList();
+}
+
+// Each list takes the league it is to hold in one frame, and then, if its rows are still to be made, makes them a row a
+// frame: made ahead, the screen makes only its own list's rows.
+void NextMatchUI::FillAheadList() {
+    const auto& leagues = LeagueManager::Instance();
+    const std::array wanted{leagues.GetPreLeagueIndex(leagueIndex), leagues.GetNextLeagueIndex(leagueIndex)};
+    for (std::size_t side = 0; side < aheadLists.size() && side < wanted.size(); ++side) {
+        auto& list = *aheadLists[side];
+        if (aheadIndexes[side] != wanted[side]) {
+            // A list not yet started shows these items once it is.
+            list.SetData(leagues.GetLeagueByIndex(wanted[side])->Lid);
+            aheadIndexes[side] = wanted[side];
+            engine::DisplayList::ChangedAhead();
+            return;
+        }
+        if (!list.IsInitialized() && list.MakeSpareRow()) return;
+    }
+}
+
+bool NextMatchUI::MakeAhead() {
+    return listAdapter->MakeSpareRow();
 }
 
 void NextMatchUI::OnPreLeague() {
@@ -69,7 +73,7 @@ void NextMatchUI::OnNextLeague() {
 
 void NextMatchUI::ShowLeagueAt(int index) {
     leagueIndex = index;
-    shownAt = engine::Clock::FrameCount();
+    leagueShownAt = engine::Clock::FrameCount();
     const auto league = LeagueManager::Instance().GetLeagueByIndex(index);
     titleText->SetText(league->GetName());
     listAdapter->SetData(league->Lid);

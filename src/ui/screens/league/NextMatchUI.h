@@ -13,11 +13,12 @@ private:
     void AddListeners() override;
     void OnPropertiesSet() override;
     void LateUpdate() override;
+    // Fills a list a step away, or makes one of its rows.
+    void FillAheadList();
+    bool MakeAhead() override;
     void OnPreLeague();
     void OnNextLeague();
     void ShowLeagueAt(int index);
-    // Makes a row for a list a step away, or fills one; false once both hold their leagues.
-    bool FillAheadList();
 
     engine::Bound<engine::Text> titleText{this, "titleText"};
     engine::Bound<engine::Button> closeBtn{this, "closeBtn"};
@@ -30,7 +31,9 @@ private:
 
     // Among the normal leagues.
     int leagueIndex = 0;
-    // The league that each of aheadLists holds, by its place among the normal leagues; -1 for none yet.
+    // The league that each of aheadLists has been given in this showing, by its place among the normal leagues; -1 for
+    // none yet.
     std::array<int, 2> aheadIndexes{-1, -1};
-    std::int64_t shownAt = 0;
+    // The frame in which the league on show last changed.
+    std::int64_t leagueShownAt = 0;
 };
