@@ -2,9 +2,12 @@
 
 #include "game/career/User.h"
 #include "game/career/club/UserClubManager.h"
+#include "game/competition/clubs/Club.h"
 #include "game/competition/leagues/League.h"
 #include "game/competition/leagues/LeagueManager.h"
 #include "game/competition/leagues/Season.h"
+#include "game/config/ConfigManger.h"
+#include "game/config/tables/ClubConfig.h"
 #include "game/panels/ChainProperties.h"
 #include "support/AppTest.h"
 #include "ui/screens/league/ClubLeagueRankProperties.h"
@@ -111,8 +114,17 @@ TEST_F(LeagueTablesTest, TheLeaguesAStepAwayAreDrawnAheadWhileTheScheduleStandsS
         ASSERT_FALSE(shown.empty());
         EXPECT_NE(shown, users);
         for (const auto& name : shown) EXPECT_THAT(ahead, testing::Contains(name)) << arrow;
+        // Once it closes, the league a step further is no longer drawn ahead.
+        const auto& leagues = LeagueManager::Instance();
+        const int here = leagues.GetLeagueIndex(UsersLeague().Lid);
+        const int further = std::string(arrow).ends_with("preBtn")
+                                ? leagues.GetPreLeagueIndex(leagues.GetPreLeagueIndex(here))
+                                : leagues.GetNextLeagueIndex(leagues.GetNextLeagueIndex(here));
+        const std::string club =
+            FindConfig<ClubConfig>(leagues.GetLeagueByIndex(further)->NowSeason->ClubList.at(0)->Id)->name();
+        EXPECT_THAT(TextsDrawnAhead(), testing::Contains(club));
         Tap("NextMatchUI/closeBtn");
-        EXPECT_THAT(TextsDrawnAhead(), testing::Not(testing::Contains(shown.front())));
+        EXPECT_THAT(TextsDrawnAhead(), testing::Not(testing::Contains(club)));
     }
 }
 

@@ -41,18 +41,19 @@ void NextMatchUI::LateUpdate() {
     if (IsVisible() && engine::Clock::FrameCount() - leagueShownAt >= FramesBeforeFillingAhead) FillAheadList();
 }
 
-// Each list takes the league it is to hold in one frame, and then, if its rows are still to be made, makes them a row a
-// frame: made ahead, the screen makes only its own list's rows.
+// In one frame a list takes the league it is to hold. A list not yet started then makes its rows, a row a frame, and
+// starts with that league; the list after waits for it. A league that is on show, or that the other list holds, is
+// left.
 void NextMatchUI::FillAheadList() {
     const auto& leagues = LeagueManager::Instance();
     const std::array wanted{leagues.GetPreLeagueIndex(leagueIndex), leagues.GetNextLeagueIndex(leagueIndex)};
     for (std::size_t side = 0; side < aheadLists.size() && side < wanted.size(); ++side) {
+        if (wanted[side] == leagueIndex || (side > 0 && wanted[side] == wanted[0])) continue;
         auto& list = *aheadLists[side];
         if (aheadIndexes[side] != wanted[side]) {
-            // A list not yet started shows these items once it is.
             list.SetData(leagues.GetLeagueByIndex(wanted[side])->Lid);
             aheadIndexes[side] = wanted[side];
-            engine::DisplayList::ChangedAhead();
+            if (list.IsInitialized()) engine::DisplayList::ChangedAhead();
             return;
         }
         if (!list.IsInitialized() && list.MakeSpareRow()) return;

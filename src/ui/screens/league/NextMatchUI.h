@@ -13,12 +13,13 @@ private:
     void AddListeners() override;
     void OnPropertiesSet() override;
     void LateUpdate() override;
-    // Fills a list a step away, or makes one of its rows.
-    void FillAheadList();
+    // Made ahead, it makes only its own list's rows: the lists a step away make theirs while it shows.
     bool MakeAhead() override;
     void OnPreLeague();
     void OnNextLeague();
     void ShowLeagueAt(int index);
+    // Gives a list a step away its league, or makes one of its rows.
+    void FillAheadList();
 
     engine::Bound<engine::Text> titleText{this, "titleText"};
     engine::Bound<engine::Button> closeBtn{this, "closeBtn"};
