@@ -319,35 +319,42 @@ const Raster& Rasters::Of(const figures::Shape& shape, Vec2 pixels, Tone tone, f
     return _shapes.Get({shape, pixels, tone, scale}, make, BytesOf);
 }
 
-bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until) {
-    std::vector<PictureKey> wanted;
-    for (const DrawItem& item : items) {
-        const auto* picture = std::get_if<figures::Picture>(&item.What);
+bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until, std::size_t soon) {
+    // A few threads for a picture that may be needed later, so that a large one is done soon and most of the cores are
+    // left to the frames.
+    const int few = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 3u));
+    const int many = std::max(static_cast<int>(Workers::ForDrawing().Count()), few);
+    std::vector<std::pair<PictureKey, int>> wanted;
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        const auto* picture = std::get_if<figures::Picture>(&items[at].What);
         if (!picture) continue;
-        PictureKey key = KeyOf(*picture, item.Size, item.Shading, scale);
-        if (!_pictures.Has(key) && !HasLetters(*std::get<SpriteRef>(key))) wanted.push_back(std::move(key));
+        PictureKey key = KeyOf(*picture, items[at].Size, items[at].Shading, scale);
+        const auto same = [&](const auto& other) { return other.first == key; };
+        if (_pictures.Has(key) || HasLetters(*std::get<SpriteRef>(key)) || std::ranges::any_of(wanted, same)) continue;
+        wanted.emplace_back(std::move(key), at < soon ? many : few);
     }
     while (true) {
         if (_ahead) {
             // A picture no longer wanted, such as one at a scale gone by, is given up after the band it is at.
-            const bool stillWanted = std::ranges::find(wanted, _ahead->Key) != wanted.end();
-            if (!stillWanted) *_ahead->Stop = true;
+            const auto still = std::ranges::find(wanted, _ahead->Key, &std::pair<PictureKey, int>::first);
+            // One wanted sooner than it was goes on after its band on more threads.
+            if (still == wanted.end() || still->second > _ahead->Threads) *_ahead->Stop = true;
             if (_ahead->Drawn.wait_until(until) != std::future_status::ready) return false;
             Pending drawn = TakeAhead();
-            if (stillWanted && !IsDrawn(drawn)) {
+            if (still != wanted.end() && !IsDrawn(drawn)) {
                 // Given up and then wanted again: it goes on from where it stopped.
-                StartAhead(std::move(drawn));
+                StartAhead(std::move(drawn), still->second);
                 continue;
             }
-            if (stillWanted) {
+            if (still != wanted.end()) {
                 Report(drawn);
                 _pictures.Get(
                     drawn.Key, [&] { return std::move(drawn.Made); }, BytesOf);
-                std::erase(wanted, drawn.Key);
+                wanted.erase(still);
             }
         }
         if (wanted.empty()) return DrawCaptionsAhead(items, scale, until);
-        StartAhead({wanted.front()});
+        StartAhead({wanted.front().first}, wanted.front().second);
     }
 }
 
@@ -364,17 +371,16 @@ bool Rasters::DrawCaptionsAhead(std::span<const DrawItem> items, float scale, Ti
     return true;
 }
 
-void Rasters::StartAhead(Pending pending) {
+void Rasters::StartAhead(Pending pending, int threads) {
     auto stop = std::make_unique<std::atomic<bool>>(false);
     PictureKey key = pending.Key;
-    auto drawn = std::async(std::launch::async, [pending = std::move(pending), &stop = *stop]() mutable {
+    auto drawn = std::async(std::launch::async, [pending = std::move(pending), &stop = *stop, threads]() mutable {
         RunBehindTheFrames();
         if (!pending.Made.Pixels) pending = Begin(pending.Key);
-        // A few threads, so that a large picture is done soon, and most of the cores left to the frames.
-        DrawRest(pending, &stop, static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 3u)));
+        DrawRest(pending, &stop, threads);
         return std::move(pending);
     });
-    _ahead = Ahead{std::move(key), std::move(stop), std::move(drawn)};
+    _ahead = Ahead{std::move(key), threads, std::move(stop), std::move(drawn)};
 }
 
 Rasters::Pending Rasters::TakeAhead() {

@@ -52,8 +52,10 @@ public:
     // the frames go on meanwhile, and waits for them until `until` at the most; one no longer among them is given up. A
     // picture asked for while it is being drawn is taken over after the band it is at. A picture with letters is left
     // to be drawn when it is needed, as its letters need the fonts. Once the pictures are done, their texts are drawn
-    // on this thread while there is time. Returns whether all but the pictures with letters are drawn.
-    bool DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until);
+    // on this thread while there is time. Returns whether all but the pictures with letters are drawn. The first `soon`
+    // items are about to show, such as what is about to fade in: their pictures come first, on as many threads as draw
+    // the frames, which have nothing to draw meanwhile.
+    bool DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until, std::size_t soon = 0);
 
     // Draws the texts and pictures of these items that are not kept yet, all at once on the workers and this thread: a
     // picture in the bands that any other drawing of it takes, and one with letters on this thread.
@@ -82,14 +84,16 @@ private:
     static void Report(const Pending& pending);
     static void Finish(Pending& pending);
 
-    // Draws the rest of the picture behind the frames, beginning it there when nothing of it is made yet.
-    void StartAhead(Pending pending);
+    // Draws the rest of the picture behind the frames on `threads` threads, beginning it there when nothing of it is
+    // made yet.
+    void StartAhead(Pending pending, int threads);
     // Has the picture being drawn ahead stop after the band it is at, and gives it as it is then.
     Pending TakeAhead();
 
     // The picture being drawn ahead.
     struct Ahead {
         PictureKey Key;
+        int Threads = 1;
         std::unique_ptr<std::atomic<bool>> Stop;
         std::future<Pending> Drawn;
     };

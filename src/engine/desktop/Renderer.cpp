@@ -389,7 +389,7 @@ Box Renderer::Draw(std::chrono::steady_clock::time_point frameBegan) {
         const bool captures = _state->DrawnAhead != listed;
         std::vector<DrawItem> wanted(list.Faded().begin(), list.Faded().end());
         if (captures) std::ranges::move(DisplayList::CaptureAhead(), std::back_inserter(wanted));
-        if (!_state->Cached.DrawAhead(wanted, box.Scale, until)) return {};
+        if (!_state->Cached.DrawAhead(wanted, box.Scale, until, list.Faded().size())) return {};
         if (captures) _state->DrawnAhead = listed;
         Typesetter::WarmUp(until);
         return {};

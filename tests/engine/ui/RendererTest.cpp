@@ -499,12 +499,24 @@ TEST(PictureTest, DrawnAheadItIsAsIfDrawnAtOnce) {
         EXPECT_TRUE(rasters.DrawAhead(fading, Scale, Rasters::TimePoint::max()));
         EXPECT_EQ(differing(rasters), 0) << "waited for";
     }
-    // Asked for after a while, so that the thread has drawn none, some or all of the bands: the rest are drawn here.
-    for (const int milliseconds : {0, 2, 5, 9, 14, 30}) {
+    // Asked for after a while, so that the threads have drawn none, some or all of the bands: the rest are drawn here.
+    // One about to show is drawn on more threads, in the same bands.
+    for (const std::size_t soon : {0, 1}) {
+        for (const int milliseconds : {0, 2, 5, 9, 14, 30}) {
+            Rasters rasters;
+            EXPECT_FALSE(rasters.DrawAhead(fading, Scale, NoWait, soon));
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+            EXPECT_EQ(differing(rasters), 0)
+                << "asked for while it is drawn, after " << milliseconds << " ms, " << soon << " soon";
+        }
+    }
+    {
+        // Begun for later, and then about to show: drawn on from where it stopped, on more threads.
         Rasters rasters;
-        EXPECT_FALSE(rasters.DrawAhead(fading, Scale, NoWait));
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        EXPECT_EQ(differing(rasters), 0) << "asked for while it is drawn, after " << milliseconds << " ms";
+        rasters.DrawAhead(fading, Scale, NoWait);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        EXPECT_TRUE(rasters.DrawAhead(fading, Scale, Rasters::TimePoint::max(), 1));
+        EXPECT_EQ(differing(rasters), 0) << "wanted sooner";
     }
     {
         // Given up when no longer wanted, then wanted again; and left drawing when the rasters go.
