@@ -36,6 +36,9 @@ using namespace engine;
 
 namespace {
 
+// Making or letting go of all the players takes a few milliseconds: a share of them goes in each frame.
+constexpr std::size_t PlayersEachFrame = 300;
+
 bool IsAdvancing() {
     return TimeManager::Instance().IsAdvancing();
 }
@@ -78,6 +81,7 @@ void GameManager::Update() {
     if (const int now = SecondsSinceStart(); UploadTimerDelta < now) UploadTimerDelta = now + DEFAULT_UPLOAD_DELTA;
     _saveQueue.Update(HeldCareer());
     if (_logoutPending) Logout();
+    NpcPlayerManager::Instance().LetGoSome(PlayersEachFrame);
 }
 
 void GameManager::WhenQuitting() {
@@ -113,8 +117,7 @@ Routine GameManager::LoadSpecificRoutine(int ver, std::function<void()> callback
     ConfigLoader::RemoveVersionedTables();
     co_await ConfigLoader::Run(ConfigLoader::VersionedLoads(ver));
     RoundHelp::InitRoundMap();
-    // Making the players takes a few milliseconds, so a share of them is made in each frame while the spinner shows.
-    constexpr std::size_t PlayersEachFrame = 300;
+    // Made while the spinner shows.
     while (!NpcPlayerManager::Instance().InitSome(PlayersEachFrame)) co_await NextFrame{};
     if (callback) callback();
 }

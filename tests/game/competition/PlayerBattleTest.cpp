@@ -1,11 +1,13 @@
 #include "game/competition/match/PlayerBattle.h"
 
+#include <memory>
 #include <set>
 
 #include "game/career/history/UserBattleManager.h"
 #include "game/career/player/UserModel.h"
 #include "game/career/training/UserTrainManager.h"
 #include "game/competition/CompetitionTest.h"
+#include "game/competition/match/BattlePlayer.h"
 #include "game/competition/match/FormationHelper.h"
 #include "game/competition/match/PlayerShowHelper.h"
 #include "game/competition/match/SubstituteHelper.h"
@@ -201,6 +203,27 @@ TEST_F(PlayerBattleTest, PlayersMadeAShareAtATimeAreAllMade) {
         EXPECT_TRUE(players.GetBattlePlayer(row.id)) << row.id;
     }
     EXPECT_TRUE(players.InitSome(0));
+}
+
+// As at a logout: the players are forgotten at once, and let go of a share at a time.
+TEST_F(PlayerBattleTest, PlayersForgottenAreLetGoOfAShareAtATime) {
+    auto& players = NpcPlayerManager::Instance();
+    const PlayerConfig& row = AllConfigs<PlayerConfig>().front();
+    players.Init();
+    players.Clear();
+    auto held = std::make_shared<BattlePlayer>(std::make_shared<NPCPlayer>(&row));
+    const std::weak_ptr<BattlePlayer> player = held;
+    players.AddIntoBattlePlayer(std::move(held));
+    ASSERT_TRUE(players.GetBattlePlayer(row.id));
+    players.Clear();
+    EXPECT_FALSE(players.GetNpcPlayer(row.id));
+    EXPECT_FALSE(players.GetBattlePlayer(row.id));
+    EXPECT_FALSE(player.expired());
+    int calls = 1;
+    while (!players.LetGoSome(300)) ++calls;
+    EXPECT_GT(calls, 2);
+    EXPECT_TRUE(player.expired());
+    EXPECT_TRUE(players.LetGoSome(300));
 }
 
 TEST_F(PlayerBattleTest, AMatchCanStillBeReadAfterLogout) {

@@ -1,5 +1,6 @@
 #include "game/competition/players/NpcPlayerManager.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -69,8 +70,20 @@ void NpcPlayerManager::ExchangeClub(int firstPlayerId, int secondPlayerId) {
 }
 
 void NpcPlayerManager::Clear() {
-    for (const auto& [id, player] : _dic) player->Clear();
-    for (const auto& [id, player] : _battlePlayers) player->Clear();
+    _leaving.reserve(_leaving.size() + _dic.size() + _battlePlayers.size());
+    for (auto& [id, player] : _dic) {
+        player->Clear();
+        _leaving.push_back(std::move(player));
+    }
+    for (auto& [id, player] : _battlePlayers) {
+        player->Clear();
+        _leaving.push_back(std::move(player));
+    }
     _dic.clear();
     _battlePlayers.clear();
+}
+
+bool NpcPlayerManager::LetGoSome(std::size_t count) {
+    _leaving.resize(_leaving.size() - std::min(count, _leaving.size()));
+    return _leaving.empty();
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "framework/core/Singleton.h"
@@ -29,11 +30,16 @@ public:
 
     void ExchangeClub(int firstPlayerId, int secondPlayerId);
 
+    // Forgets every player. They are let go of later, a share at a time, by `LetGoSome`.
     void Clear();
     void Logout() { Clear(); }
     void Dispose() { Clear(); }
+    // Lets go of at most `count` of the players forgotten, and returns whether none is left.
+    bool LetGoSome(std::size_t count);
 
 private:
     std::unordered_map<int, std::shared_ptr<NPCPlayer>> _dic;
     std::unordered_map<int, std::shared_ptr<BattlePlayer>> _battlePlayers;
+    // Letting go of a career's thousands of players takes a few milliseconds, too long for the frame of a tap.
+    std::vector<std::shared_ptr<const void>> _leaving;
 };
