@@ -322,8 +322,8 @@ const Raster& Rasters::Of(const figures::Shape& shape, Vec2 pixels, Tone tone, f
 bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until, std::size_t soon) {
     // A few threads for a picture that may be needed later, so that a large one is done soon and most of the cores are
     // left to the frames.
-    const int few = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 3u));
-    const int many = std::max(static_cast<int>(Workers::ForDrawing().Count()), few);
+    static const int few = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 3u));
+    static const int many = std::max(static_cast<int>(Workers::ForDrawing().Count()), few);
     std::vector<std::pair<PictureKey, int>> wanted;
     for (std::size_t at = 0; at < items.size(); ++at) {
         const auto* picture = std::get_if<figures::Picture>(&items[at].What);

@@ -251,11 +251,12 @@ void RecordManager::UnlockCoachByVideo() {
 }
 
 int RecordManager::CreateNewChar() {
-    // Read now, while no write is queued, rather than at the career's first save, which would wait for the disk.
-    // When they cannot be read, the first save tries again.
+    // Both read now, while no write is queued, rather than after a write, which they would wait for the disk to take:
+    // the careers before the summaries, which may be written as they are read. When the summaries cannot be read, the
+    // first save tries again.
+    const std::set<int> taken = FindStoredCareers();
     Log::Guard([this] { LoadSummaries(); });
     auto& settings = Settings();
-    const std::set<int> taken = FindStoredCareers();
     do {
         ++settings.recordIndex;
     } while (taken.contains(settings.recordIndex));

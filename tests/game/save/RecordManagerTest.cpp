@@ -1,5 +1,8 @@
 #include "game/save/RecordManager.h"
 
+#include <future>
+#include <thread>
+
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "game/career/User.h"
@@ -9,6 +12,7 @@
 #include "game/save/TutorialManager.h"
 #include "game/save/records/Record.h"
 #include "support/SlotsTest.h"
+#include "support/WriteGate.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -44,6 +48,28 @@ TEST_F(RecordManagerTest, IdsOfDeletedCareersAreNotReused) {
     ReloadGlobalSaves();
     EXPECT_EQ(Slots().CreateNewChar(), 100000004);
     EXPECT_EQ(Slots().GetRecords(), (Ids{1, 3, 4}));
+}
+
+// On a new install, the summaries are first written as the first career is made. The disk holds that write up, and
+// making the career goes on.
+TEST_F(RecordManagerTest, MakingACareerWaitsForNoWriteOfItsOwn) {
+    Slots().DeleteStorage();
+    ReloadGlobalSaves();
+    RecordLogic::AwaitWrites();
+    const HeldWrite held(RecordLogic::MakeFileDir("Player", "MiniRecords"));
+    std::promise<void> made;
+    bool waited = false;
+    std::thread watch([&, madeSoon = made.get_future()] {
+        if (madeSoon.wait_for(std::chrono::seconds(20)) == std::future_status::ready) return held.Open();
+        waited = true;
+        held.Open();
+    });
+    EXPECT_EQ(Slots().CreateNewChar(), 100000001);
+    made.set_value();
+    watch.join();
+    EXPECT_FALSE(waited);
+    RecordLogic::Writer().Wait();
+    RecordLogic::Writer().TakeFailures();
 }
 
 TEST_F(RecordManagerTest, DamagedSettingsAreSetAsideAndRebuiltFromTheCareers) {
