@@ -335,10 +335,11 @@ bool Rasters::DrawAhead(std::span<const DrawItem> items, float scale, TimePoint 
     }
     while (true) {
         if (_ahead) {
-            // A picture no longer wanted, such as one at a scale gone by, is given up after the band it is at.
+            // A picture no longer wanted, such as one at a scale gone by, is given up after the band it is at; one
+            // wanted sooner than it was goes on on more threads.
             const auto still = std::ranges::find(wanted, _ahead->Key, &std::pair<PictureKey, int>::first);
-            // One wanted sooner than it was goes on after its band on more threads.
-            if (still == wanted.end() || still->second > _ahead->Threads) *_ahead->Stop = true;
+            if (still == wanted.end()) *_ahead->Stop = true;
+            if (still != wanted.end() && still->second > *_ahead->Threads) *_ahead->Threads = still->second;
             if (_ahead->Drawn.wait_until(until) != std::future_status::ready) return false;
             Pending drawn = TakeAhead();
             if (still != wanted.end() && !IsDrawn(drawn)) {
@@ -372,15 +373,17 @@ bool Rasters::DrawCaptionsAhead(std::span<const DrawItem> items, float scale, Ti
 }
 
 void Rasters::StartAhead(Pending pending, int threads) {
+    auto count = std::make_unique<std::atomic<int>>(threads);
     auto stop = std::make_unique<std::atomic<bool>>(false);
     PictureKey key = pending.Key;
-    auto drawn = std::async(std::launch::async, [pending = std::move(pending), &stop = *stop, threads]() mutable {
-        RunBehindTheFrames();
-        if (!pending.Made.Pixels) pending = Begin(pending.Key);
-        DrawRest(pending, &stop, threads);
-        return std::move(pending);
-    });
-    _ahead = Ahead{std::move(key), threads, std::move(stop), std::move(drawn)};
+    auto drawn =
+        std::async(std::launch::async, [pending = std::move(pending), &stop = *stop, &count = *count]() mutable {
+            RunBehindTheFrames();
+            if (!pending.Made.Pixels) pending = Begin(pending.Key);
+            DrawRest(pending, &stop, &count);
+            return std::move(pending);
+        });
+    _ahead = Ahead{std::move(key), std::move(count), std::move(stop), std::move(drawn)};
 }
 
 Rasters::Pending Rasters::TakeAhead() {
@@ -396,7 +399,7 @@ bool Rasters::IsDrawn(const Pending& pending) {
     return pending.Drawn == cairo_image_surface_get_height(pending.Made.Pixels.get());
 }
 
-void Rasters::DrawRest(Pending& pending, const std::atomic<bool>* stop, int threads) {
+void Rasters::DrawRest(Pending& pending, const std::atomic<bool>* stop, const std::atomic<int>* threads) {
     if (IsDrawn(pending)) return Finish(pending);
     const Sprite& source = *std::get<SpriteRef>(pending.Key);
     const int height = cairo_image_surface_get_height(pending.Made.Pixels.get());
@@ -407,27 +410,32 @@ void Rasters::DrawRest(Pending& pending, const std::atomic<bool>* stop, int thre
     // top without a gap, and all of them are drawn when the threads are done.
     std::atomic<int> next = 0;
     std::atomic<bool> failed = false;
-    const auto draw = [&] {
+    // Draws the next band, and returns whether there was one to draw.
+    const auto drawNext = [&](std::optional<SvgReader>& svg) {
+        if (stop && *stop) return false;
+        const int band = next++;
+        if (band >= bands) return false;
+        if (!svg) {
+            if (!source.IsPng()) Typesetter::LoadFonts();
+            svg.emplace(std::get<SpriteRef>(pending.Key));
+        }
+        const int top = first + band * rows;
+        if (!DrawRows(pending.Made, pending.Key, svg->get(), top, std::min(top + rows, height))) failed = true;
+        return true;
+    };
+    const auto help = [&] {
+        RunBehindTheFrames();
         std::optional<SvgReader> svg;
-        while (!(stop && *stop)) {
-            const int band = next++;
-            if (band >= bands) break;
-            if (!svg) {
-                if (!source.IsPng()) Typesetter::LoadFonts();
-                svg.emplace(std::get<SpriteRef>(pending.Key));
-            }
-            const int top = first + band * rows;
-            if (!DrawRows(pending.Made, pending.Key, svg->get(), top, std::min(top + rows, height))) failed = true;
+        while (drawNext(svg)) {
         }
     };
+    // Before each of its bands, this thread has more join it when more are asked for.
     std::vector<std::future<void>> helpers;
-    for (int more = 1; more < std::min(threads, bands); ++more) {
-        helpers.push_back(std::async(std::launch::async, [&] {
-            RunBehindTheFrames();
-            draw();
-        }));
-    }
-    draw();
+    std::optional<SvgReader> svg;
+    do {
+        const int wanted = std::min(threads ? threads->load() : 1, bands);
+        while (static_cast<int>(helpers.size()) + 1 < wanted) helpers.push_back(std::async(std::launch::async, help));
+    } while (drawNext(svg));
     for (auto& helper : helpers) helper.get();
     pending.Failed |= failed;
     pending.Drawn = std::min(first + std::min(next.load(), bands) * rows, height);

@@ -53,8 +53,8 @@ public:
     // picture asked for while it is being drawn is taken over after the band it is at. A picture with letters is left
     // to be drawn when it is needed, as its letters need the fonts. Once the pictures are done, their texts are drawn
     // on this thread while there is time. Returns whether all but the pictures with letters are drawn. The first `soon`
-    // items are about to show, such as what is about to fade in: their pictures come first, on as many threads as draw
-    // the frames, which have nothing to draw meanwhile.
+    // items are about to show, such as what is about to fade in: their pictures come first, behind the frames on as
+    // many threads as draw them, and one begun for later takes on that many once it is wanted sooner.
     bool DrawAhead(std::span<const DrawItem> items, float scale, TimePoint until, std::size_t soon = 0);
 
     // Draws the texts and pictures of these items that are not kept yet, all at once on the workers and this thread: a
@@ -77,9 +77,11 @@ private:
 
     static Pending Begin(const PictureKey& key);
     static bool IsDrawn(const Pending& pending);
-    // Draws the bands left, on this thread and `threads` - 1 more behind the frames, unless `stop` is set: then each
-    // thread stops after the band it is at. They are the bands that any other drawing of the picture takes.
-    static void DrawRest(Pending& pending, const std::atomic<bool>* stop = nullptr, int threads = 1);
+    // Draws the bands left, on this thread and, behind the frames, as many more as make `threads` (one when there is
+    // none), which may grow meanwhile; unless `stop` is set: then each thread stops after the band it is at. They are
+    // the bands that any other drawing of the picture takes.
+    static void DrawRest(Pending& pending, const std::atomic<bool>* stop = nullptr,
+                         const std::atomic<int>* threads = nullptr);
     // Once every band is drawn: the first logs a failure, on the drawing thread, and the second may run on any.
     static void Report(const Pending& pending);
     static void Finish(Pending& pending);
@@ -93,7 +95,7 @@ private:
     // The picture being drawn ahead.
     struct Ahead {
         PictureKey Key;
-        int Threads = 1;
+        std::unique_ptr<std::atomic<int>> Threads;
         std::unique_ptr<std::atomic<bool>> Stop;
         std::future<Pending> Drawn;
     };

@@ -251,9 +251,9 @@ void RecordManager::UnlockCoachByVideo() {
 }
 
 int RecordManager::CreateNewChar() {
-    // Both read now, while no write is queued, rather than after a write, which they would wait for the disk to take:
-    // the careers before the summaries, which may be written as they are read. When the summaries cannot be read, the
-    // first save tries again.
+    // Both read before the career's first save rather than after it, as a read waits for the disk to take the writes
+    // queued before it; and the careers before the summaries, which may be written as they are read. When the
+    // summaries cannot be read, the first save tries again.
     const std::set<int> taken = FindStoredCareers();
     Log::Guard([this] { LoadSummaries(); });
     auto& settings = Settings();

@@ -470,7 +470,7 @@ int DifferingPixels(std::span<const std::uint32_t> a, std::span<const std::uint3
     return std::inner_product(a.begin(), a.end(), b.begin(), 0, std::plus(), std::not_equal_to());
 }
 
-// A picture drawn ahead, on a thread of its own, has the pixels of one drawn when it is first asked for, whether it is
+// A picture drawn ahead, on threads of its own, has the pixels of one drawn when it is first asked for, whether it is
 // asked for while it is being drawn, once it is done, or among others to be drawn at once. Gradients show a difference
 // by a level where the rows were split otherwise.
 TEST(PictureTest, DrawnAheadItIsAsIfDrawnAtOnce) {
@@ -511,7 +511,7 @@ TEST(PictureTest, DrawnAheadItIsAsIfDrawnAtOnce) {
         }
     }
     {
-        // Begun for later, and then about to show: drawn on from where it stopped, on more threads.
+        // Begun for later, and then about to show: drawn on by more threads.
         Rasters rasters;
         rasters.DrawAhead(fading, Scale, NoWait);
         std::this_thread::sleep_for(std::chrono::milliseconds(3));

@@ -1,5 +1,6 @@
 #include "game/save/RecordManager.h"
 
+#include <cstdint>
 #include <future>
 #include <thread>
 
@@ -51,24 +52,25 @@ TEST_F(RecordManagerTest, IdsOfDeletedCareersAreNotReused) {
 }
 
 // On a new install, the summaries are first written as the first career is made. The disk holds that write up, and
-// making the career goes on.
+// making the career goes on without it.
 TEST_F(RecordManagerTest, MakingACareerWaitsForNoWriteOfItsOwn) {
     Slots().DeleteStorage();
     ReloadGlobalSaves();
     RecordLogic::AwaitWrites();
-    const HeldWrite held(RecordLogic::MakeFileDir("Player", "MiniRecords"));
+    const auto summaries = RecordLogic::MakeFileDir("Player", "MiniRecords");
+    const HeldWrite held(summaries);
     std::promise<void> made;
-    bool waited = false;
-    std::thread watch([&, madeSoon = made.get_future()] {
-        if (madeSoon.wait_for(std::chrono::seconds(20)) == std::future_status::ready) return held.Open();
-        waited = true;
+    // Lets the write through once the career is made; or, should making it wait for the write, after a while.
+    const std::jthread watch([&held, madeSoon = made.get_future()] {
+        madeSoon.wait_for(std::chrono::seconds(30));
         held.Open();
     });
+    const std::uint64_t summariesWritten = RecordLogic::Writer().LastRequest() + 1;
     EXPECT_EQ(Slots().CreateNewChar(), 100000001);
+    EXPECT_FALSE(RecordLogic::Writer().HasWritten(summariesWritten));
     made.set_value();
-    watch.join();
-    EXPECT_FALSE(waited);
     RecordLogic::Writer().Wait();
+    RecordLogic::Writer().Forget(summaries);
     RecordLogic::Writer().TakeFailures();
 }
 
